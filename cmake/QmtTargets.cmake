@@ -1,0 +1,41 @@
+# Helpers shared by the test, benchmark and fuzz folders.
+include(GoogleTest)
+
+# qmt_test(NAME SOURCES ... LIBS ...): one GoogleTest program; every test case runs as its own CTest test,
+# in its own process, so that process-wide state (detections done once per process) starts fresh.
+function(qmt_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(GTest REQUIRED)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrint.h)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QMT_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 300)
+endfunction()
+
+# qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program, with a short smoke run under CTest.
+function(qmt_fuzz name)
+    cmake_parse_arguments(ARG "" "SMOKE_SECONDS" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SMOKE_SECONDS)
+        set(ARG_SMOKE_SECONDS 10)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(QMT_TESTS)
+        add_test(NAME fuzz.${name}
+            COMMAND ${name} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)
+        set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+endfunction()
+
+# qmt_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.
+function(qmt_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    set_property(GLOBAL APPEND PROPERTY QMT_BENCHMARKS ${name})
+endfunction()

@@ -1,0 +1,85 @@
+// Feeds arbitrary bytes to the settings-file parser, once as text and once as a file's bytes, and
+// checks that what it keeps obeys the file format (lower-case names and keys, no CR or LF in values)
+// and that a save and reload gives every key back with its value.
+#include "files/CIniFile.h"
+#include "platform/core/DeviceProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+// Names and keys are lower-case and not empty, and the written text has exactly one line per header
+// and per key: no stored value holds a CR or LF.
+void checkInvariants(CIniFile& ini) {
+    QStringList sections;
+    ini.GetSectionNames(sections);
+    qsizetype keyCount = 0;
+    for (const QString& s : sections) {
+        check(s == s.toLower());
+        ini.CurrentSection(s);
+        QStringList keys;
+        ini.StringsInCurrentSection(keys);
+        for (const QString& k : keys)
+            check(!k.isEmpty() && k == k.toLower());
+        keyCount += keys.size();
+    }
+    QString out;
+    ini.SaveFileToString(out);
+    check(out.count(u'\n') == 1 + 2 * sections.size() + keyCount);
+    check(out.count(u'\r') == out.count(u'\n'));
+}
+
+QTemporaryDir& device() {
+    static QTemporaryDir dir;
+    static bool made = [] {
+        QDir(dir.path()).mkpath(QStringLiteral("fs"));
+        platform::useDevice(dir.path());
+        return true;
+    }();
+    (void)made;
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // As text: every pair of bytes one code unit.
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    for (std::size_t i = 0; i + 1 < size; i += 2)
+        text[static_cast<qsizetype>(i / 2)] = QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    CIniFile fromText;
+    fromText.LoadFromString(text);
+    checkInvariants(fromText);
+
+    // As a file's bytes, then saved and loaded again: the second load sees the same keys.
+    QFile f(device().path() + QStringLiteral("/fs/fuzz.ini"));
+    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    f.close();
+    CIniFile fromFile(QStringLiteral("\\fuzz.ini"), false);
+    checkInvariants(fromFile);
+    if (!fromFile.LoadedFilePathName().isEmpty()) {
+        check(fromFile.SaveFile(QStringLiteral("\\saved.ini")));
+        CIniFile again(QStringLiteral("\\saved.ini"), false);
+        QStringList a;
+        fromFile.GetSectionNames(a);
+        for (const QString& s : a) {
+            fromFile.CurrentSection(s);
+            again.CurrentSection(s);
+            QStringList keys;
+            fromFile.StringsInCurrentSection(keys);
+            for (const QString& k : keys)
+                check(fromFile.GetStringValue(k) == again.GetStringValue(k));
+        }
+    }
+    return 0;
+}

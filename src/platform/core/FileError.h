@@ -1,0 +1,23 @@
+// Error codes of the CE file namespace, kept per thread like the device's last-error value.
+#pragma once
+
+namespace platform {
+
+enum class FileError {
+    None,
+    FileNotFound,     // the last component does not exist
+    PathNotFound,     // a folder on the way does not exist, or the path leaves the root
+    InvalidName,      // a component the namespace cannot hold
+    AccessDenied,     // a folder where a file is wanted, a file that is read-only, an open for nothing
+    SharingViolation, // another open handle's share mode forbids this
+    AlreadyExists,    // the target exists and the operation does not replace it
+    DirectoryNotEmpty,
+    DiskFull,
+    IoError,
+};
+
+// The error of the last failed file operation of the calling thread.
+FileError lastFileError();
+void setLastFileError(FileError error);
+
+} // namespace platform

@@ -1,0 +1,88 @@
+// Case-insensitive resolution of CE paths inside the device's file root.
+#include "platform/core/PathResolver.h"
+
+#include "platform/core/DeviceProfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+bool isAcceptableComponent(const QString& c) {
+    return c != QLatin1String(".") && c != QLatin1String("..") && !c.contains(QChar(0));
+}
+
+// The entry of `dir` whose name equals `name` without regard to case: the exact name first.
+std::optional<QString> findEntry(const QString& dir, const QString& name) {
+    const QString exact = dir + u'/' + name;
+    if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink())
+        return name;
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return std::nullopt;
+}
+
+bool isInside(const QString& canonicalRoot, const QString& canonicalPath) {
+    return canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + u'/');
+}
+
+} // namespace
+
+QStringList cePathComponents(const QString& cePath) {
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= cePath.size(); ++i) {
+        if (i == cePath.size() || cePath[i] == u'\\' || cePath[i] == u'/') {
+            if (i > start)
+                parts.append(cePath.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode) {
+    const auto device = currentDevice();
+    const QString root = device->fileRoot;
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty()) {
+        setLastFileError(FileError::PathNotFound);
+        return std::nullopt;
+    }
+    const QStringList parts = cePathComponents(cePath);
+    QString current = root;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        if (!isAcceptableComponent(parts[i])) {
+            setLastFileError(FileError::PathNotFound);
+            return std::nullopt;
+        }
+        const auto entry = findEntry(current, parts[i]);
+        if (!entry) {
+            if (last && mode == Resolve::AllowNew)
+                return ResolvedPath{current + u'/' + parts[i], false, false};
+            setLastFileError(last ? FileError::FileNotFound : FileError::PathNotFound);
+            return std::nullopt;
+        }
+        const QString next = current + u'/' + *entry;
+        const QFileInfo info(next);
+        // A link may point anywhere on the host: only targets inside the root count.
+        if (info.isSymLink() && !isInside(canonicalRoot, info.canonicalFilePath())) {
+            setLastFileError(FileError::PathNotFound);
+            return std::nullopt;
+        }
+        if (!last && !info.isDir()) {
+            setLastFileError(FileError::PathNotFound);
+            return std::nullopt;
+        }
+        current = next;
+    }
+    const QFileInfo info(current);
+    return ResolvedPath{current, info.exists(), info.isDir()};
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+// The device profile: defaults, parsed values, values that do not parse.
+#include "support/TempDevice.h"
+#include "platform/core/DeviceProfile.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(DeviceProfile, DefaultsWithoutAProfile) {
+    TempDevice dev;
+    const auto p = currentDevice();
+    EXPECT_EQ(p->fileRoot, QDir(dev.dir()).absoluteFilePath(QStringLiteral("fs")));
+    EXPECT_EQ(p->registryFile, QDir(dev.dir()).absoluteFilePath(QStringLiteral("registry.sqlite3")));
+    EXPECT_EQ(p->runDir, QDir(dev.dir()).absoluteFilePath(QStringLiteral("run")));
+    EXPECT_EQ(p->osMajor, 5);
+    EXPECT_EQ(p->osMinor, 0);
+    EXPECT_EQ(p->defaultLanguageId, 0x0409);
+    EXPECT_EQ(p->codePage, 1252);
+    EXPECT_EQ(p->forcedReset, QStringLiteral("record"));
+}
+
+TEST(DeviceProfile, ReadsEveryKeyAndKeepsOtherSections) {
+    TempDevice dev(QStringLiteral("; a device\n[Device]\nOS_Version = 8.0\ndefault_language = 0x0407\n"
+                                  "code_page = 28591\nfile_root = root\nforced_reset = exit\n"
+                                  "[engine]\nprinter_type = 62\n"));
+    const auto p = currentDevice();
+    EXPECT_EQ(p->osMajor, 8);
+    EXPECT_EQ(p->defaultLanguageId, 0x0407);
+    EXPECT_EQ(p->codePage, 28591);
+    EXPECT_EQ(p->fileRoot, QDir(dev.dir()).absoluteFilePath(QStringLiteral("root")));
+    EXPECT_EQ(p->forcedReset, QStringLiteral("exit"));
+    EXPECT_EQ(p->setting(QStringLiteral("ENGINE"), QStringLiteral("Printer_Type")), QStringLiteral("62"));
+    EXPECT_EQ(p->setting(QStringLiteral("engine"), QStringLiteral("absent"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST(DeviceProfile, ValuesThatDoNotParseKeepTheirDefaults) {
+    TempDevice dev(QStringLiteral("[device]\nos_version = five\ndefault_language = 0x12345\ncode_page = 932\n"
+                                  "forced_reset = reboot-the-host\n"));
+    const auto p = currentDevice();
+    EXPECT_EQ(p->osMajor, 5);
+    EXPECT_EQ(p->defaultLanguageId, 0x0409);
+    EXPECT_EQ(p->codePage, 1252);
+    EXPECT_EQ(p->forcedReset, QStringLiteral("record"));
+}

@@ -1,0 +1,116 @@
+// Folder search, folder creation and removal, copy, delete and rename in the CE namespace.
+#include "support/TempDevice.h"
+#include "platform/core/FileHandle.h"
+#include "platform/core/FileSystem.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(FileSystem, FindFirstEntryReportsTheFolderAttribute) {
+    TempDevice dev;
+    dev.makeDir(QStringLiteral("SD/Safe"));
+    dev.writeFile(QStringLiteral("store/Error_Log.txt"), "12345");
+    struct Case {
+        const char* path;
+        bool found;
+        bool isDir;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"\\sd", true, true, "SD"},
+        {"\\SD\\safe", true, true, "Safe"},
+        {"\\SD\\", false, false, ""},
+        {"\\", false, false, ""},
+        {"\\store\\error_log.TXT", true, false, "Error_Log.txt"},
+        {"\\store\\*.txt", true, false, "Error_Log.txt"},
+        {"\\store\\ERROR?LOG.*", true, false, "Error_Log.txt"},
+        {"\\store\\*.lbl", false, false, ""},
+        {"\\missing\\*", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        const auto e = findFirstEntry(QString::fromLatin1(c.path));
+        EXPECT_EQ(bool(e), c.found) << c.path;
+        if (e) {
+            EXPECT_EQ(e->isDirectory, c.isDir) << c.path;
+            EXPECT_EQ(e->name, QString::fromLatin1(c.name)) << c.path;
+        }
+    }
+    EXPECT_EQ(findFirstEntry(QStringLiteral("\\store\\error_log.txt"))->size, 5);
+}
+
+TEST(FileSystem, CreatesAndRemovesFolders) {
+    TempDevice dev;
+    EXPECT_TRUE(createDirectory(QStringLiteral("\\Store")));
+    EXPECT_TRUE(QFileInfo(dev.host(QStringLiteral("Store"))).isDir());
+    EXPECT_FALSE(createDirectory(QStringLiteral("\\store")));
+    EXPECT_EQ(lastFileError(), FileError::AlreadyExists);
+    EXPECT_FALSE(createDirectory(QStringLiteral("\\a\\b")));
+    EXPECT_EQ(lastFileError(), FileError::PathNotFound);
+    dev.writeFile(QStringLiteral("Store/f"), "x");
+    EXPECT_FALSE(removeDirectory(QStringLiteral("\\STORE")));
+    EXPECT_EQ(lastFileError(), FileError::DirectoryNotEmpty);
+    EXPECT_FALSE(removeDirectory(QStringLiteral("\\store\\f"))) << "a file is not a folder";
+    EXPECT_TRUE(deleteFile(QStringLiteral("\\store\\F")));
+    EXPECT_TRUE(removeDirectory(QStringLiteral("\\STORE")));
+    EXPECT_FALSE(QFileInfo::exists(dev.host(QStringLiteral("Store"))));
+}
+
+TEST(FileSystem, CopyHonoursFailIfExists) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("src.txt"), "new");
+    dev.writeFile(QStringLiteral("dst.txt"), "old");
+    EXPECT_FALSE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\DST.txt"), true));
+    EXPECT_EQ(lastFileError(), FileError::AlreadyExists);
+    EXPECT_EQ(dev.readFile(QStringLiteral("dst.txt")), QByteArray("old"));
+    EXPECT_TRUE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\DST.txt"), false));
+    EXPECT_EQ(dev.readFile(QStringLiteral("dst.txt")), QByteArray("new"));
+    EXPECT_TRUE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\Fresh.txt"), true));
+    EXPECT_EQ(dev.readFile(QStringLiteral("Fresh.txt")), QByteArray("new"));
+    EXPECT_FALSE(copyFile(QStringLiteral("\\none.txt"), QStringLiteral("\\x.txt"), false));
+    EXPECT_FALSE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\no\\x.txt"), false));
+    EXPECT_FALSE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\SRC.TXT"), false)) << "onto itself";
+    EXPECT_EQ(dev.readFile(QStringLiteral("src.txt")), QByteArray("new"));
+}
+
+TEST(FileSystem, DeleteAndRenameRespectOpenHandles) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("busy.txt"), "x");
+    {
+        FileHandle h = FileHandle::open(QStringLiteral("\\busy.txt"), FileHandle::Read, FileHandle::ShareRead,
+                                        FileHandle::Creation::OpenExisting);
+        ASSERT_TRUE(h.isOpen());
+        EXPECT_FALSE(deleteFile(QStringLiteral("\\BUSY.txt")));
+        EXPECT_EQ(lastFileError(), FileError::SharingViolation);
+        EXPECT_FALSE(moveFile(QStringLiteral("\\busy.txt"), QStringLiteral("\\moved.txt")));
+    }
+    EXPECT_TRUE(moveFile(QStringLiteral("\\busy.txt"), QStringLiteral("\\moved.txt")));
+    EXPECT_FALSE(deleteFile(QStringLiteral("\\busy.txt")));
+    EXPECT_EQ(lastFileError(), FileError::FileNotFound);
+    EXPECT_TRUE(deleteFile(QStringLiteral("\\Moved.TXT")));
+}
+
+TEST(FileSystem, RenameChangesCaseButNeverReplaces) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("name.txt"), "a");
+    dev.writeFile(QStringLiteral("other.txt"), "b");
+    EXPECT_FALSE(moveFile(QStringLiteral("\\name.txt"), QStringLiteral("\\OTHER.txt")));
+    EXPECT_EQ(lastFileError(), FileError::AlreadyExists);
+    EXPECT_TRUE(moveFile(QStringLiteral("\\name.txt"), QStringLiteral("\\Name.TXT")));
+    EXPECT_TRUE(QFileInfo::exists(dev.host(QStringLiteral("Name.TXT"))));
+    EXPECT_FALSE(QFileInfo::exists(dev.host(QStringLiteral("name.txt"))));
+    dev.makeDir(QStringLiteral("dir/sub"));
+    EXPECT_FALSE(moveFile(QStringLiteral("\\dir"), QStringLiteral("\\dir\\sub\\inner"))) << "a folder into itself";
+    EXPECT_TRUE(moveFile(QStringLiteral("\\dir"), QStringLiteral("\\Dir2")));
+    EXPECT_TRUE(QFileInfo(dev.host(QStringLiteral("Dir2/sub"))).isDir());
+}
+
+TEST(FileSystem, ProgramFileNameComesFromTheProfile) {
+    {
+        TempDevice dev;
+        EXPECT_EQ(programFileName(), QStringLiteral("\\Boot\\QMTDiagnostic.exe"));
+    }
+    TempDevice dev(QStringLiteral("[device]\nprogram = \\Flash\\Boot\\Apps\\Diag.exe\n"));
+    EXPECT_EQ(programFileName(), QStringLiteral("\\Flash\\Boot\\Apps\\Diag.exe"));
+}

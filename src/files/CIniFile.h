@@ -94,4 +94,5 @@ private:
     bool m_bTranslatePathNames = false;
     QString m_strLoadedFilePathName;
     QHash<QString, CIniSection> m_mapSections;
+    CIniSection* m_pCurSection = nullptr; // the current section's table once looked up
 };

@@ -1,6 +1,6 @@
 // The class's own calls go through its virtual operations, so a subclass's override is honoured.
-#include "support/TempDevice.h"
 #include "files/CIniFile.h"
+#include "support/TempDevice.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ TEST(CIniFileVirtual, LoadingGoesThroughClearCurrentSectionAndSetStringValue) {
     RecordingIni ini;
     QString t = text("a=1\n[Sec]\nb=2");
     ini.LoadFromString(t);
-    EXPECT_EQ(ini.calls, (QStringList{text("Clear"), text("Set:a=1"), text("CurrentSection:Sec"), text("Set:b=2")}));
+    EXPECT_EQ(ini.calls,
+              (QStringList{text("Clear"), text("Set:a=1"), text("CurrentSection:Sec"), text("Set:b=2")}));
 }
 
 TEST(CIniFileVirtual, TypedValuesGoThroughTheStringOperations) {

@@ -3,24 +3,21 @@
 
 #include "files/CEFile.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/Utf16.h"
+#include "system/CESystem.h"
 
 #include <QByteArray>
-#include <bit>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 #include <new>
 
+using platform::appendUtf16Le;
+using platform::decodeUtf16Le;
 using platform::FileHandle;
 
 namespace {
-
-CIniFile::PathTranslator& pathTranslator() {
-    static CIniFile::PathTranslator translator;
-    return translator;
-}
 
 QString fromWide(const wchar_t* s) {
     return s ? QString::fromWCharArray(s) : QString();
@@ -83,42 +80,6 @@ void removeTrailing(QString& text, QChar c) {
     text.truncate(n);
 }
 
-void appendUtf16Le(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 2);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out.data() + start, text.utf16(), static_cast<size_t>(text.size()) * 2);
-    } else {
-        char* dst = out.data() + start;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            dst[2 * i] = static_cast<char>(text[i].unicode() & 0xFF);
-            dst[2 * i + 1] = static_cast<char>(text[i].unicode() >> 8);
-        }
-    }
-}
-
-// UTF-16LE text from `data`, up to its first NUL code unit; a final odd byte is a unit of its own.
-QString decodeUtf16Le(const unsigned char* data, qsizetype bytes) {
-    const qsizetype units = (bytes + 1) / 2;
-    qsizetype length = 0;
-    auto unitAt = [&](qsizetype u) {
-        const unsigned lo = data[2 * u];
-        const unsigned hi = 2 * u + 1 < bytes ? data[2 * u + 1] : 0;
-        return static_cast<char16_t>(lo | (hi << 8));
-    };
-    while (length < units && unitAt(length) != 0)
-        ++length;
-    QString text(length, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(text.data());
-    if (std::endian::native == std::endian::little && 2 * length <= bytes) {
-        std::memcpy(dst, data, static_cast<size_t>(length) * 2);
-    } else {
-        for (qsizetype u = 0; u < length; ++u)
-            dst[u] = unitAt(u);
-    }
-    return text;
-}
-
 } // namespace
 
 CIniFile::CIniFile() {
@@ -137,10 +98,6 @@ CIniFile::CIniFile(const QString& path, bool translatePathNames) : m_bTranslateP
 CIniFile::~CIniFile() {
     // Virtual dispatch has ended here: this is CIniFile's own Clear.
     CIniFile::Clear();
-}
-
-void CIniFile::SetPathTranslator(PathTranslator translator) {
-    pathTranslator() = std::move(translator);
 }
 
 void CIniFile::Init() {
@@ -249,8 +206,8 @@ bool CIniFile::SaveFile() {
 }
 
 bool CIniFile::SaveFile(const QString& path) {
-    FileHandle file = FileHandle::open(path, FileHandle::Write, FileHandle::ShareNone,
-                                       FileHandle::Creation::CreateAlways);
+    FileHandle file =
+        FileHandle::open(path, FileHandle::Write, FileHandle::ShareNone, FileHandle::Creation::CreateAlways);
     if (!file.isOpen())
         return false;
     QString text;
@@ -315,8 +272,8 @@ bool CIniFile::GetStringValue(const QString& key, QString& value) {
     } else {
         value.clear();
     }
-    if (m_bTranslatePathNames && pathTranslator())
-        value = pathTranslator()(value);
+    if (m_bTranslatePathNames)
+        value = CESystem::SystemPathName(value);
     return found;
 }
 
@@ -452,7 +409,8 @@ bool CIniFile::GetRGBValue(const wchar_t* key, unsigned long& colour) {
     int rgb[3];
     if (!readIntTuple(key, QStringLiteral("rgb("), rgb))
         return false;
-    colour = (static_cast<unsigned long>(rgb[0]) & 0xFF) | ((static_cast<unsigned long>(rgb[1]) & 0xFF) << 8) |
+    colour = (static_cast<unsigned long>(rgb[0]) & 0xFF) |
+             ((static_cast<unsigned long>(rgb[1]) & 0xFF) << 8) |
              ((static_cast<unsigned long>(rgb[2]) & 0xFF) << 16);
     return true;
 }

@@ -30,6 +30,8 @@ QString decodeUtf16Le(const unsigned char* data, qsizetype bytes) {
 }
 
 void appendUtf16Le(QByteArray& out, QStringView text) {
+    if (text.isEmpty())
+        return;
     const qsizetype start = out.size();
     out.resize(start + text.size() * 2);
     if constexpr (std::endian::native == std::endian::little) {

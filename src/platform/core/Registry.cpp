@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Utf16.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -378,6 +379,23 @@ RegistryStatus RegistryKey::read(const QString& name, void* buffer, std::uint32_
 
 bool RegistryKey::write(const QString& name, std::uint32_t type, const void* data, std::uint32_t size) {
     return m_hive && m_hive->write(m_id, name, type, data, size);
+}
+
+bool RegistryKey::writeNumber(const QString& name, std::uint32_t value) {
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
+        static_cast<unsigned char>((value >> 16) & 0xFF), static_cast<unsigned char>(value >> 24)};
+    return write(name, RegistryType::Number, bytes, sizeof bytes);
+}
+
+bool RegistryKey::writeText(const QString& name, QStringView text) {
+    QByteArray bytes;
+    bytes.reserve((text.size() + 1) * 2);
+    appendUtf16Le(bytes, text);
+    bytes.append(2, '\0');
+    if (bytes.size() > static_cast<qsizetype>(kRegistryMaxValueBytes))
+        return false;
+    return write(name, RegistryType::Text, bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
 }
 
 QList<RegistryValue> RegistryKey::values() const {

@@ -42,6 +42,10 @@ bool PrintModel::endPage(Clock::time_point now) {
     m_pageOpen = false;
     if (m_pageCancelled || m_current.lineCount == 0)
         return true;
+    if (m_queue.size() >= kMaxQueuedPages) {
+        m_current = Page{};
+        return false;
+    }
     m_current.number = ++m_pageCount;
     const Clock::time_point feedStart = m_queue.isEmpty() ? now : std::max(now, m_queue.last().end);
     const Clock::time_point start = feedStart + linesTime(m_rastersBeforePrint);
@@ -52,7 +56,8 @@ bool PrintModel::endPage(Clock::time_point now) {
 }
 
 bool PrintModel::addLine(const QByteArray& line) {
-    if (!m_pageOpen || line.size() != m_rasterBytes || m_rasterBytes == 0)
+    if (!m_pageOpen || line.size() != m_rasterBytes || m_rasterBytes == 0 ||
+        m_current.lines.size() + line.size() > kMaxPageBytes)
         return false;
     if (m_pageCancelled)
         return true;

@@ -14,6 +14,10 @@ public:
     using Clock = std::chrono::steady_clock;
     // Print speed in thousandths of an inch per second; lines are 1/dpi inch apart.
     static constexpr quint32 kDefaultSpeed = 3000;
+    // The engine's memory: a page holds at most this many bytes of lines, and a page is refused while
+    // this many wait to be printed.
+    static constexpr qsizetype kMaxPageBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype kMaxQueuedPages = 4;
 
     struct Page {
         int number = 0;
@@ -31,8 +35,10 @@ public:
     bool endDoc();
     bool startPage();
     // Queues the open page; it is pending while the media feeds up to the print line, then printing.
+    // False without an open page or with a full queue (the page is dropped).
     bool endPage(Clock::time_point now);
-    // One raster line of the open page; false outside a page or for a line of another length.
+    // One raster line of the open page; false outside a page, for a line of another length or when
+    // the page is full.
     bool addLine(const QByteArray& line);
     // Drops the open page's lines and every queued page.
     void cancel();

@@ -132,6 +132,21 @@ TEST_F(PrintTiming, CancelDropsTheQueueAndTheOpenPage) {
     EXPECT_TRUE(model.takeFinished(t0 + 10s).isEmpty());
 }
 
+TEST_F(PrintTiming, QueueAndPagesAreBounded) {
+    ASSERT_TRUE(model.startDoc());
+    for (qsizetype i = 0; i < PrintModel::kMaxQueuedPages; ++i)
+        printPage(1);
+    ASSERT_TRUE(model.startPage());
+    ASSERT_TRUE(model.addLine(line));
+    EXPECT_FALSE(model.endPage(t0)) << "the queue is full";
+    PrintModel wide(PrintModel::kMaxPageBytes / 2 + 1, 300, 300ms);
+    ASSERT_TRUE(wide.startDoc());
+    ASSERT_TRUE(wide.startPage());
+    const QByteArray big(PrintModel::kMaxPageBytes / 2 + 1, '\0');
+    EXPECT_TRUE(wide.addLine(big));
+    EXPECT_FALSE(wide.addLine(big)) << "the page is full";
+}
+
 TEST_F(PrintTiming, CutIsPendingForAMoment) {
     model.cut(t0);
     EXPECT_TRUE(model.isCutPending(t0 + 299ms));

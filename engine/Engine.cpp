@@ -289,7 +289,7 @@ bool Engine::serve(const DriverRequestSpec& row, const QByteArray& input, QByteA
         saveState();
         return true;
     case R::SetPlatenMotorStepSize:
-        m_platenStep = word;
+    case R::SendPrintjobCutType:
         return true;
     case R::SetRastersBeforePrint:
         m_print.setRastersBeforePrint(word);
@@ -311,9 +311,6 @@ bool Engine::serve(const DriverRequestSpec& row, const QByteArray& input, QByteA
         return putWord(kMaxPrintSpeed);
     case R::GetRDWData:
         buildRdw(out);
-        return true;
-    case R::SendPrintjobCutType:
-        m_cutType = word;
         return true;
     case R::EjectLabel:
         event(QStringLiteral("label ejected"));

@@ -65,8 +65,6 @@ private:
     // Values that live only while the engine runs.
     quint32 m_messagingWindow = 0;
     quint32 m_cutterClock = 1000;
-    quint32 m_platenStep = 0;
-    quint32 m_cutType = 0;
     qint32 m_headForce = 0;
     double m_density = 0.5;
 };

@@ -232,7 +232,7 @@ TEST_F(LiveEngine, HeadWarmsWhilePrinting) {
     ASSERT_TRUE(printer.SetPrintSpeed(60)); // 18 lines a second
     ASSERT_TRUE(printer.StartPage());
     std::array<quint8, 156> line{};
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 30; ++i) // over a second and a half of printing
         printer.PrintRasterLine(line.data());
     ASSERT_TRUE(printer.EndPage());
     ASSERT_TRUE(waitFor([&] { return printer.IsPrinting(); }));

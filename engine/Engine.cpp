@@ -92,8 +92,7 @@ EngineReply Engine::handle(DriverDevice device, const platform::RequestHeader& h
         reply.count = reply.success ? static_cast<quint32>(input.size()) : 0;
         outcome = reply.success ? QStringLiteral("ok") : QStringLiteral("failed");
     } else {
-        const DriverRequestSpec* row =
-            findDriverRequest(header.code, header.inputLength, header.outputLength);
+        const DriverRequestRow* row = findDriverRequest(header.code, header.inputLength, header.outputLength);
         if (!row || row->device() != device) {
             outcome = QStringLiteral("refused (not a request of these sizes)");
         } else {
@@ -174,7 +173,7 @@ void Engine::buildRdw(quint8* record) const {
     std::memcpy(record + 202 + 5 * panels, serial.constData(), static_cast<std::size_t>(serial.size()));
 }
 
-bool Engine::serve(const DriverRequestSpec& row, const QByteArray& input, QByteArray& output,
+bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output,
                    EngineReply& reply) {
     const auto* in = reinterpret_cast<const quint8*>(input.constData());
     auto* out = reinterpret_cast<quint8*>(output.data());

@@ -44,7 +44,7 @@ public:
 
 private:
     using Clock = PrintModel::Clock;
-    bool serve(const DriverRequestSpec& row, const QByteArray& input, QByteArray& output, EngineReply& reply);
+    bool serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output, EngineReply& reply);
     void advanceLocked(Clock::time_point now);
     void buildRdw(quint8* record) const;
     void saveState();

@@ -233,7 +233,7 @@ TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
     // Zero bytes are no speed; in table order EndDoc closes the document before StartPage needs one.
     const std::set<DriverRequest> refuseZeros = {DriverRequest::SetPrintSpeed, DriverRequest::StartPage,
                                                  DriverRequest::EndPage};
-    for (const DriverRequestSpec& row : driverRequests()) {
+    for (const DriverRequestRow& row : driverRequests()) {
         SCOPED_TRACE(row.operation);
         const QByteArray input(static_cast<qsizetype>(row.inputSize), '\0');
         const EngineReply good = ask(row.code, input, row.outputSize, row.device());

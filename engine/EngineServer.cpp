@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace engine {
@@ -112,8 +113,19 @@ void EngineServer::accept(int listener, DriverDevice device) {
             ++it;
         }
     }
+    // Each connection has a thread; beyond a sane number of clients a new one is turned away.
+    constexpr std::size_t kMaxConnections = 64;
+    if (m_connections.size() >= kMaxConnections) {
+        ::close(fd);
+        return;
+    }
     m_connections.push_back({fd, {}});
-    m_connections.back().thread = std::thread([this, fd, device] { serve(fd, device); });
+    try {
+        m_connections.back().thread = std::thread([this, fd, device] { serve(fd, device); });
+    } catch (const std::system_error&) {
+        m_connections.pop_back();
+        ::close(fd);
+    }
 }
 
 void EngineServer::serve(int fd, DriverDevice device) {

@@ -224,6 +224,28 @@ TEST_F(LiveEngine, WrongSizesAreRefusedAndMalformedFramesCloseOnlyTheirConnectio
     EXPECT_TRUE(log().contains(QStringLiteral("malformed frame")));
 }
 
+TEST_F(LiveEngine, ClientsBeyondTheLimitAreTurnedAwayWhileOthersAreServed) {
+    start();
+    CDriverPrinter first;
+    const QByteArray path = (device.dir() + QStringLiteral("/run/PRN1")).toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    std::vector<int> idle;
+    for (int i = 0; i < 80; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        idle.push_back(fd);
+    }
+    char c;
+    EXPECT_EQ(::recv(idle.back(), &c, 1, 0), 0) << "turned away";
+    EXPECT_EQ(first.GetRasterDots(), 1248u);
+    for (int fd : idle)
+        ::close(fd);
+    EXPECT_TRUE(
+        waitFor([] { return CDriverPrinter().IsOpen() && CDriverPrinter().GetRasterDots() == 1248; }));
+}
+
 TEST_F(LiveEngine, HeadWarmsWhilePrinting) {
     start();
     CDriverPrinter printer;

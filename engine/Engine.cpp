@@ -156,21 +156,22 @@ void Engine::event(const QString& text) {
     m_log.line(QStringLiteral("event ") + text);
 }
 
-void Engine::buildRdw(quint8* record) const {
-    std::memset(record, 0, rdw::kSize);
+void Engine::buildRdw(rdw::Record record) const {
+    std::fill(record.begin(), record.end(), quint8{0});
     const quint8 panels = m_state.ribbonPanels;
     record[1] = static_cast<quint8>(222 + 5 * panels);
     record[rdw::kPrinterTypeOffset] = m_printerType;
-    platform::writeLe16(record + rdw::kHorizontalDpiOffset, kDpi);
-    platform::writeLe16(record + rdw::kHorizontalDpiOffset + 2, kDpi);
-    record[rdw::kColourOffset] = record[rdw::kColourOffset + 1] = record[rdw::kColourOffset + 2] = 255;
+    platform::writeLe16(record.data() + rdw::kHorizontalDpiOffset, kDpi);
+    platform::writeLe16(record.data() + rdw::kHorizontalDpiOffset + 2, kDpi);
+    std::fill_n(record.begin() + rdw::kColourOffset, 3, quint8{255});
     record[rdw::kPanelCountOffset] = panels;
     for (quint8 i = 0; i < panels; ++i)
         for (int c = 0; c < 3; ++c)
-            record[rdw::kPanelColoursOffset + 3 * i + c] =
+            record[rdw::kPanelColoursOffset + 3u * i + static_cast<unsigned>(c)] =
                 static_cast<quint8>(m_state.ribbonColour >> (8 * c));
     const QByteArray serial = m_serial.toLatin1().left(rdw::kSerialLength - 1);
-    std::memcpy(record + 202 + 5 * panels, serial.constData(), static_cast<std::size_t>(serial.size()));
+    std::copy(serial.begin(), serial.end(),
+              record.begin() + static_cast<std::ptrdiff_t>(rdw::serialOffset(record)));
 }
 
 bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output,
@@ -309,7 +310,7 @@ bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteAr
     case R::GetPrinterMaxPrintSpeed:
         return putWord(kMaxPrintSpeed);
     case R::GetRDWData:
-        buildRdw(out);
+        buildRdw(rdw::Record(out, rdw::kSize));
         return true;
     case R::EjectLabel:
         event(QStringLiteral("label ejected"));

@@ -12,6 +12,7 @@
 #include "platform/core/ChannelFrame.h"
 #include "platform/core/DeviceProfile.h"
 #include "printer/DriverRequests.h"
+#include "printer/RdwRecord.h"
 
 #include <QByteArray>
 #include <mutex>
@@ -46,7 +47,7 @@ private:
     using Clock = PrintModel::Clock;
     bool serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output, EngineReply& reply);
     void advanceLocked(Clock::time_point now);
-    void buildRdw(quint8* record) const;
+    void buildRdw(rdw::Record record) const;
     void saveState();
     void event(const QString& text);
 

@@ -72,6 +72,7 @@ TEST_F(LiveEngine, ClientFindsTheTypeAndRasterWidth) {
     EXPECT_TRUE(printer.GetRDWData(rdw));
     EXPECT_EQ(rdw::horizontalDpi(rdw), 300);
     EXPECT_EQ(rdw::panelCount(rdw), 1);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rdw.data() + rdw::serialOffset(rdw))), "QMT0000001");
     EXPECT_TRUE(log().contains(QStringLiteral("PRN1 0x0018602C GetRDWData in=0 out=255 ok")));
 }
 

@@ -145,33 +145,49 @@ void CIniFile::ReadTextFile(const QString& path, QString& text) {
     // Positions in the text are ints: a larger file cannot be addressed and is not read.
     if (size > 2LL * (INT_MAX - 2))
         return;
-    // The zeroed buffer of size + 2 bytes is the string's own storage: a final odd byte then forms
-    // a code unit whose high byte is zero, and the text always ends in a NUL unit.
-    const qsizetype units = static_cast<qsizetype>((size + 3) / 2);
-    QString buffer;
-    try {
-        buffer = QString(units, QChar(0));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
     FileHandle stream =
         FileHandle::open(path, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
     if (!stream.isOpen())
         return;
-    const std::int64_t got = stream.read(buffer.data(), std::min<std::int64_t>(size + 2, 2LL * units));
-    stream.close();
-    if (got < 0)
+    // Up to size + 2 bytes are read, straight into the string's storage after a byte-order mark.
+    unsigned char head[2] = {0, 0};
+    const std::int64_t headGot = stream.read(head, 2);
+    if (headGot < 0)
         return;
+    const bool bom = headGot == 2 && head[0] == 0xFF && head[1] == 0xFE;
+    const std::int64_t restBytes = std::max<std::int64_t>(size + 2 - 2, 0);
+    const qsizetype headUnits = bom ? 0 : 1;
+    QString buffer;
+    try {
+        buffer = QString(headUnits + static_cast<qsizetype>((restBytes + 1) / 2), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    std::int64_t got = 0;
+    if (!bom) {
+        bytes[0] = head[0];
+        bytes[1] = head[1];
+        got = headGot;
+    }
+    if (headGot == 2) {
+        const std::int64_t rest = stream.read(bytes + 2 * headUnits, restBytes);
+        if (rest < 0)
+            return;
+        got += rest;
+    }
+    stream.close();
+    // A final odd byte forms a code unit whose high byte is zero.
+    if (got % 2 != 0)
+        bytes[got] = 0;
+    buffer.truncate(static_cast<qsizetype>((got + 1) / 2));
     if constexpr (std::endian::native != std::endian::little) {
         for (QChar& c : buffer)
             c = QChar(static_cast<char16_t>((c.unicode() >> 8) | (c.unicode() << 8)));
     }
-    const qsizetype start = got >= 2 && buffer[0] == QChar(0xFEFF) ? 1 : 0;
-    qsizetype end = QStringView(buffer).indexOf(QChar(0), start);
-    if (end < 0)
-        end = buffer.size();
-    buffer.truncate(end);
-    buffer.remove(0, start);
+    const qsizetype nul = buffer.indexOf(QChar(0));
+    if (nul >= 0)
+        buffer.truncate(nul);
     text = std::move(buffer);
 }
 
@@ -328,12 +344,14 @@ QString CIniFile::GetStringValue(const QString& key) {
 }
 
 void CIniFile::SetStringValue(const QString& key, const QString& value) {
-    QString stored = value;
-    if (stored.contains(u'\n') || stored.contains(u'\r')) {
-        stored.replace(u'\n', QStringLiteral("\\n"));
-        stored.replace(u'\r', QStringLiteral("\\r"));
+    if (!value.contains(u'\n') && !value.contains(u'\r')) {
+        GetCurSection()->insert(key.toLower(), value);
+        return;
     }
-    GetCurSection()->insert(key.toLower(), stored);
+    QString stored = value;
+    stored.replace(u'\n', QStringLiteral("\\n"));
+    stored.replace(u'\r', QStringLiteral("\\r"));
+    GetCurSection()->insert(key.toLower(), std::move(stored));
 }
 
 void CIniFile::DeleteValue(const QString& key) {

@@ -1,0 +1,44 @@
+// The four XY-cutter escapes.
+#include "printer/CEXYCutterDisplayDriver.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr int kStartCutPageEscape = 0x7FFFFFF7;
+constexpr int kEndCutPageEscape = 0x7FFFFFF4;
+constexpr int kXYCutMoveToEscape = 0x7FFFFFF1;
+// The display driver knows this one with the high nibble clear.
+constexpr int kXYCutMoveToEndEscape = 0x07FFFFFD;
+
+int sendEscape(platform::DisplayContextHandle dc, int code, QByteArrayView input = {}) {
+    if (dc == platform::kInvalidDisplayContext)
+        return -1;
+    return platform::displayEscape(dc, code, input);
+}
+
+} // namespace
+
+int CEXYCutterDisplayDriver::StartCutPage(platform::DisplayContextHandle dc) {
+    return sendEscape(dc, kStartCutPageEscape);
+}
+
+int CEXYCutterDisplayDriver::EndCutPage(platform::DisplayContextHandle dc) {
+    return sendEscape(dc, kEndCutPageEscape);
+}
+
+int CEXYCutterDisplayDriver::XYCutMoveTo(platform::DisplayContextHandle dc, const CPoint& point) {
+    std::array<char, 8> bytes{};
+    const auto x = static_cast<std::uint32_t>(point.x);
+    const auto y = static_cast<std::uint32_t>(point.y);
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<char>(x >> (8 * i));
+        bytes[4 + i] = static_cast<char>(y >> (8 * i));
+    }
+    return sendEscape(dc, kXYCutMoveToEscape, QByteArrayView(bytes.data(), bytes.size()));
+}
+
+int CEXYCutterDisplayDriver::XYCutMoveToEnd(platform::DisplayContextHandle dc) {
+    return sendEscape(dc, kXYCutMoveToEndEscape);
+}

@@ -31,7 +31,7 @@ void putBytes(RdwRecord r, std::size_t at, std::initializer_list<std::uint8_t> b
 
 } // namespace
 
-void buildRdwRecord(RdwRecord r, std::uint8_t printerType, eDummySupplies supply) {
+void buildRdwRecord(RdwRecord r, std::uint8_t printerType) {
     std::fill(r.begin(), r.end(), std::uint8_t{0});
     r[1] = 227;
     r[2] = printerType;
@@ -58,7 +58,6 @@ void buildRdwRecord(RdwRecord r, std::uint8_t printerType, eDummySupplies supply
     put32(r, 94, 144000);
     put32(r, 102, 360000);
     put32(r, 106, 720000);
-    applySupply(r, supply);
 }
 
 void applySupply(RdwRecord r, eDummySupplies supply) {

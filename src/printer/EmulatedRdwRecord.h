@@ -27,8 +27,8 @@ namespace emulated {
 inline constexpr std::size_t kRdwRecordBytes = 255;
 using RdwRecord = std::span<std::uint8_t, kRdwRecordBytes>;
 
-// Fills all of `record`: zeros, the constant record with `printerType` in byte 2, then `supply`.
-void buildRdwRecord(RdwRecord record, std::uint8_t printerType, eDummySupplies supply);
+// Fills all of `record`: zeros, then the constant record with `printerType` in byte 2.
+void buildRdwRecord(RdwRecord record, std::uint8_t printerType);
 // Lays `supply` over a record.
 void applySupply(RdwRecord record, eDummySupplies supply);
 // One panel (byte 84 = 1) to four: the panel bytes and the 135-byte trailing block move up by 15.

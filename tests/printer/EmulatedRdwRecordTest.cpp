@@ -11,7 +11,8 @@ using Record = std::array<std::uint8_t, emulated::kRdwRecordBytes>;
 Record built(eDummySupplies supply, std::uint8_t type = 56) {
     Record r;
     r.fill(0xEE); // every byte must be written
-    emulated::buildRdwRecord(r, type, supply);
+    emulated::buildRdwRecord(r, type);
+    emulated::applySupply(r, supply);
     return r;
 }
 

@@ -1,10 +1,9 @@
 // CEPrinter: the further operations beyond the screens' needs: print queue, clock, reboot, density,
 // ribbon and supply, extra sensor reads, the other PEB-dimension forms, cutter and XY cutter.
-#include "printer/CEPrinter.h"
-
 #include "platform/core/ForcedReset.h"
 #include "platform/core/Registry.h"
 #include "platform/core/WaitCursor.h"
+#include "printer/CEPrinter.h"
 
 #include <chrono>
 #include <span>
@@ -326,7 +325,8 @@ VestaXYCutCapability_t CEPrinter::GetXYCutCapability() {
 }
 
 void CEPrinter::CutPolyline(const QList<CPoint>& points) {
-    Forward([&](CGenericPrinter& p) { p.CutPolyline(std::span<const CPoint>(points.data(), points.size())); });
+    Forward(
+        [&](CGenericPrinter& p) { p.CutPolyline(std::span<const CPoint>(points.data(), points.size())); });
 }
 
 void CEPrinter::CutPolylineSpeeds(const QList<XYCutSpeedAtVertex_t>& vertices) {

@@ -1,10 +1,9 @@
 // CEPrinter: model name, versions, the serial number from the diagnostics results file and its place
 // in the RDW record, and the configuration record.
-#include "printer/CEPrinter.h"
-
 #include "platform/core/CodePage.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/Utf16.h"
+#include "printer/CEPrinter.h"
 #include "system/CESystem.h"
 
 #include <algorithm>
@@ -49,9 +48,9 @@ const Model& modelOf(eOrlanPrinterType_t type) {
 QString readSerialFile(const QString& cePath) {
     if (cePath.isEmpty())
         return {};
-    platform::FileHandle file = platform::FileHandle::open(cePath, platform::FileHandle::Read,
-                                                           platform::FileHandle::ShareRead,
-                                                           platform::FileHandle::Creation::OpenExisting);
+    platform::FileHandle file =
+        platform::FileHandle::open(cePath, platform::FileHandle::Read, platform::FileHandle::ShareRead,
+                                   platform::FileHandle::Creation::OpenExisting);
     if (!file.isOpen())
         return {};
     const std::int64_t size = std::clamp<std::int64_t>(file.size().value_or(0), 0, kMaxSerialFileBytes);
@@ -121,7 +120,8 @@ QString CEPrinter::GetPrinterSN() {
         const QString text = readSerialFile(CESystem::SystemPathName(kSerialFile));
         if (!text.isEmpty()) {
             const QString trimmed = trimmedSerialText(text);
-            const auto lineEnd = std::ranges::find_if(trimmed, [](QChar c) { return c == u'\r' || c == u'\n'; });
+            const auto lineEnd =
+                std::ranges::find_if(trimmed, [](QChar c) { return c == u'\r' || c == u'\n'; });
             const QString line = trimmed.left(lineEnd - trimmed.begin());
             sPrinterSN = line;
             sZQMSerialNumber = line;

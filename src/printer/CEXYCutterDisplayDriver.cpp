@@ -1,6 +1,8 @@
 // The four XY-cutter escapes.
 #include "printer/CEXYCutterDisplayDriver.h"
 
+#include "platform/core/LittleEndian.h"
+
 #include <array>
 #include <cstdint>
 
@@ -29,13 +31,9 @@ int CEXYCutterDisplayDriver::EndCutPage(platform::DisplayContextHandle dc) {
 }
 
 int CEXYCutterDisplayDriver::XYCutMoveTo(platform::DisplayContextHandle dc, const CPoint& point) {
-    std::array<char, 8> bytes{};
-    const auto x = static_cast<std::uint32_t>(point.x);
-    const auto y = static_cast<std::uint32_t>(point.y);
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<char>(x >> (8 * i));
-        bytes[4 + i] = static_cast<char>(y >> (8 * i));
-    }
+    std::array<std::uint8_t, 8> bytes{};
+    platform::writeLe32(bytes.data(), static_cast<std::uint32_t>(point.x));
+    platform::writeLe32(bytes.data() + 4, static_cast<std::uint32_t>(point.y));
     return sendEscape(dc, kXYCutMoveToEscape, QByteArrayView(bytes.data(), bytes.size()));
 }
 

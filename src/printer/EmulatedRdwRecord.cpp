@@ -7,7 +7,6 @@
 namespace emulated {
 namespace {
 
-constexpr std::size_t kPanelCount = 84;
 constexpr std::size_t kMediaByte = 89;
 constexpr std::uint8_t kCuttableMedia = 33;
 // The block that follows the panel bytes (the fixed trailing part and the serial field).
@@ -15,26 +14,24 @@ constexpr std::size_t kTrailingBlockBytes = 135;
 constexpr std::size_t kMonoUsedBytes = 227;
 constexpr std::size_t kFourPanelUsedBytes = 242;
 
-void put16(RdwRecord r, std::size_t at, std::uint16_t v) {
-    r[at] = static_cast<std::uint8_t>(v);
-    r[at + 1] = static_cast<std::uint8_t>(v >> 8);
+void put16(rdw::Record r, std::size_t at, std::uint16_t v) {
+    platform::writeLe16(r.data() + at, v);
 }
 
-void put32(RdwRecord r, std::size_t at, std::uint32_t v) {
-    for (std::size_t i = 0; i < 4; ++i)
-        r[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+void put32(rdw::Record r, std::size_t at, std::uint32_t v) {
+    platform::writeLe32(r.data() + at, v);
 }
 
-void putBytes(RdwRecord r, std::size_t at, std::initializer_list<std::uint8_t> bytes) {
+void putBytes(rdw::Record r, std::size_t at, std::initializer_list<std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), r.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 } // namespace
 
-void buildRdwRecord(RdwRecord r, std::uint8_t printerType) {
+void buildRdwRecord(rdw::Record r, std::uint8_t printerType) {
     std::fill(r.begin(), r.end(), std::uint8_t{0});
     r[1] = 227;
-    r[2] = printerType;
+    r[rdw::kPrinterTypeOffset] = printerType;
     put16(r, 3, 1);
     put16(r, 5, 281);
     r[8] = 127;
@@ -47,12 +44,12 @@ void buildRdwRecord(RdwRecord r, std::uint8_t printerType) {
     put32(r, 40, 37);
     put32(r, 48, 1200);
     put32(r, 52, 1275);
-    put16(r, 56, 300); // horizontal resolution, dots per inch
+    put16(r, rdw::kHorizontalDpiOffset, 300);
     put16(r, 58, 300);
     put32(r, 76, 36000);
     r[80] = 4;
-    putBytes(r, 81, {255, 255, 255});
-    r[kPanelCount] = 1;
+    putBytes(r, rdw::kColourOffset, {255, 255, 255});
+    r[rdw::kPanelCountOffset] = 1;
     r[kMediaByte] = kCuttableMedia;
     put16(r, 92, 1233);
     put32(r, 94, 144000);
@@ -60,7 +57,7 @@ void buildRdwRecord(RdwRecord r, std::uint8_t printerType) {
     put32(r, 106, 720000);
 }
 
-void applySupply(RdwRecord r, eDummySupplies supply) {
+void applySupply(rdw::Record r, eDummySupplies supply) {
     r[11] = 0;
     r[29] = 0;
     put32(r, 44, 0);
@@ -91,50 +88,50 @@ void applySupply(RdwRecord r, eDummySupplies supply) {
         break;
     case eDummySupply5:
         convertToMonoRibbonIfNeeded(r);
-        putBytes(r, 85, {190, 16, 20});
+        putBytes(r, rdw::kPanelColoursOffset, {190, 16, 20});
         break;
     case eDummySupply6:
         convertToMonoRibbonIfNeeded(r);
-        putBytes(r, 85, {0, 0, 0});
+        putBytes(r, rdw::kPanelColoursOffset, {0, 0, 0});
         break;
     case eDummySupply7:
         convertToMonoRibbonIfNeeded(r);
-        putBytes(r, 85, {255, 205, 0});
+        putBytes(r, rdw::kPanelColoursOffset, {255, 205, 0});
         break;
     case eDummySupply8:
-        putBytes(r, 81, {255, 205, 0});
+        putBytes(r, rdw::kColourOffset, {255, 205, 0});
         break;
     case eDummySupply9:
         convertTo4PanelRibbonIfNeeded(r);
-        putBytes(r, 85, {200, 31, 31, 27, 53, 143, 60, 132, 52, 0, 0, 0});
+        putBytes(r, rdw::kPanelColoursOffset, {200, 31, 31, 27, 53, 143, 60, 132, 52, 0, 0, 0});
         putBytes(r, 99, {96, 9, 96, 9, 96, 9, 96, 9});
         break;
     }
 }
 
-void convertTo4PanelRibbonIfNeeded(RdwRecord r) {
-    if (r[kPanelCount] != 1)
+void convertTo4PanelRibbonIfNeeded(rdw::Record r) {
+    if (r[rdw::kPanelCountOffset] != 1)
         return;
     std::array<std::uint8_t, kMonoUsedBytes> c{};
     std::copy_n(r.begin(), c.size(), c.begin());
     r[97] = c[88];
     r[98] = c[89];
-    r[kPanelCount] = 4;
+    r[rdw::kPanelCountOffset] = 4;
     std::copy_n(c.begin() + 92, kTrailingBlockBytes, r.begin() + 107);
 }
 
-void convertToMonoRibbonIfNeeded(RdwRecord r) {
-    if (r[kPanelCount] != 4)
+void convertToMonoRibbonIfNeeded(rdw::Record r) {
+    if (r[rdw::kPanelCountOffset] != 4)
         return;
     std::array<std::uint8_t, kFourPanelUsedBytes> c{};
     std::copy_n(r.begin(), c.size(), c.begin());
     r[88] = c[97];
     r[89] = c[98];
-    r[kPanelCount] = 1;
+    r[rdw::kPanelCountOffset] = 1;
     std::copy_n(c.begin() + 107, kTrailingBlockBytes, r.begin() + 92);
 }
 
-void setMediaCuttable(RdwRecord r) {
+void setMediaCuttable(rdw::Record r) {
     r[kMediaByte] = kCuttableMedia;
 }
 

@@ -3,9 +3,9 @@
 // between one ribbon panel and four.
 #pragma once
 
-#include <cstddef>
+#include "printer/RdwRecord.h"
+
 #include <cstdint>
-#include <span>
 
 // The emulated supplies; each value 0 to 9 is a set of byte changes, any other value only the changes
 // common to all of them.
@@ -24,18 +24,15 @@ enum eDummySupplies : std::int32_t {
 
 namespace emulated {
 
-inline constexpr std::size_t kRdwRecordBytes = 255;
-using RdwRecord = std::span<std::uint8_t, kRdwRecordBytes>;
-
 // Fills all of `record`: zeros, then the constant record with `printerType` in byte 2.
-void buildRdwRecord(RdwRecord record, std::uint8_t printerType);
+void buildRdwRecord(rdw::Record record, std::uint8_t printerType);
 // Lays `supply` over a record.
-void applySupply(RdwRecord record, eDummySupplies supply);
+void applySupply(rdw::Record record, eDummySupplies supply);
 // One panel (byte 84 = 1) to four: the panel bytes and the 135-byte trailing block move up by 15.
-void convertTo4PanelRibbonIfNeeded(RdwRecord record);
+void convertTo4PanelRibbonIfNeeded(rdw::Record record);
 // Four panels (byte 84 = 4) to one: the reverse move.
-void convertToMonoRibbonIfNeeded(RdwRecord record);
+void convertToMonoRibbonIfNeeded(rdw::Record record);
 // Marks the media byte; every emulated medium is cuttable, so the mark is the same either way.
-void setMediaCuttable(RdwRecord record);
+void setMediaCuttable(rdw::Record record);
 
 } // namespace emulated

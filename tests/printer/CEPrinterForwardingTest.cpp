@@ -212,13 +212,25 @@ std::vector<Forwarded> forwardedOperations() {
          0x00186084},
         {"GetCutterSpeed", [] { P::GetCutterSpeed(); }, 0x00186080},
         {"GetXYCutCapability", [] { P::GetXYCutCapability(); }, 0x00186748},
-        {"CutPolyline", [] { P::CutPolyline({CPoint{1, 2}}); }, 0x00186754},
+        {"CutPolyline",
+         [] {
+             P::CutPolyline({CPoint{1, 2}});
+         },
+         0x00186754},
         {"CutPolylineSpeeds", [] { P::CutPolylineSpeeds({XYCutSpeedAtVertex_t{}}); }, 0x0018675C},
         {"SetXYCutterHeadForce", [] { P::SetXYCutterHeadForce(3); }, 0x00186758},
         {"GetXYCutterHeadForce", [] { P::GetXYCutterHeadForce(); }, 0x00186764},
         {"GetXYCutBladeHeight", [] { P::GetXYCutBladeHeight(); }, 0x00186768},
-        {"SetXYCutterOffset", [] { P::SetXYCutterOffset({1, 2}); }, 0x00186780},
-        {"XYCutMoveTo", [] { P::XYCutMoveTo(CPoint{100, -5}); }, 0x00186784},
+        {"SetXYCutterOffset",
+         [] {
+             P::SetXYCutterOffset({1, 2});
+         },
+         0x00186780},
+        {"XYCutMoveTo",
+         [] {
+             P::XYCutMoveTo(CPoint{100, -5});
+         },
+         0x00186784},
     };
 }
 

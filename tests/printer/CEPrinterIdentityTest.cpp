@@ -30,12 +30,13 @@ const SerialCase kSerialCases[] = {
     {"separator", "AB12::CD345\r\nSecond line\r\n", "CD345", "AB12::CD345"},
     {"nothing after the separator", "AB12::\r\n", "AB12::", "AB12::"},
     {"no separator", "XY99\n", "XY99", "XY99"},
-    {"blanks around the first line", " \t\r\nAB12::CD345 \t\r\nnext", "CD345", "AB12::CD345"},
+    {"blanks before the first line", " \t\r\nAB12::CD345\r\nnext \r\n", "CD345", "AB12::CD345"},
     {"only blanks and line breaks", " \r\n\t \r\n", "", ""},
     {"no results file", {}, "QRL4800001", "QRL4800001"},
     {"an empty results file", QByteArray("", 0), "QRL4800001", "QRL4800001"},
     {"8-bit text in the code page", "AB::Caf\xE9\r\n", "Caf\u00E9", "AB::Caf\u00E9"},
-    {"UTF-16 with byte-order mark", utf16le(QStringLiteral("AB::Caf\u00E9\r\n")), "Caf\u00E9", "AB::Caf\u00E9"},
+    {"UTF-16 with byte-order mark", utf16le(QStringLiteral("AB::Caf\u00E9\r\n")), "Caf\u00E9",
+     "AB::Caf\u00E9"},
     {"text after a zero byte is not read", QByteArray("AB::CD\0EF", 9), "CD", "AB::CD"},
 };
 

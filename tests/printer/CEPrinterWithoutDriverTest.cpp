@@ -69,7 +69,8 @@ std::vector<Fallback> fallbacks() {
          QStringLiteral("156")},
         {"GetPrinterID", [] { return P::GetPrinterID(); }, QStringLiteral("QRL48")},
         {"GetVersion", [] { return P::GetVersion(); }, QStringLiteral("0")},
-        {"GetUISoftwareVersion", [] { return P::GetUISoftwareVersion(); }, QStringLiteral("No version available")},
+        {"GetUISoftwareVersion", [] { return P::GetUISoftwareVersion(); },
+         QStringLiteral("No version available")},
         {"IsNexoPrinter", [] { return summary(P::IsNexoPrinter()); }, QStringLiteral("0")},
         {"AbortDoc", [] { return summary(P::AbortDoc()); }, one},
         {"ReverseTape", [] { return summary(P::ReverseTape()); }, one},
@@ -89,7 +90,8 @@ std::vector<Fallback> fallbacks() {
         {"GetPrintSpeed", [] { return summary(P::GetPrintSpeed()); }, QStringLiteral("0")},
         {"GetInstalledMediaPrintSpeed", [] { return summary(P::GetInstalledMediaPrintSpeed()); },
          QStringLiteral("0")},
-        {"GetPrinterMaxPrintSpeed", [] { return summary(P::GetPrinterMaxPrintSpeed()); }, QStringLiteral("0")},
+        {"GetPrinterMaxPrintSpeed", [] { return summary(P::GetPrinterMaxPrintSpeed()); },
+         QStringLiteral("0")},
         {"GetMargins",
          [] {
              std::array<qint32, 4> m{1, 2, 3, 4};
@@ -131,7 +133,8 @@ std::vector<Fallback> fallbacks() {
              return summary(ok, r, b);
          },
          QStringLiteral("false,3,4")},
-        {"GetRibbonInfoOfFirstPrint", [] { return summary(P::GetRibbonInfoOfFirstPrint()); }, QStringLiteral("0")},
+        {"GetRibbonInfoOfFirstPrint", [] { return summary(P::GetRibbonInfoOfFirstPrint()); },
+         QStringLiteral("0")},
         {"GetSupplyName",
          [] {
              QString first = QStringLiteral("a"), second = QStringLiteral("b");

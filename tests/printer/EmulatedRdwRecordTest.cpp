@@ -6,7 +6,7 @@
 
 namespace {
 
-using Record = std::array<std::uint8_t, emulated::kRdwRecordBytes>;
+using Record = std::array<std::uint8_t, rdw::kSize>;
 
 Record built(eDummySupplies supply, std::uint8_t type = 56) {
     Record r;

@@ -14,7 +14,9 @@
 #include <QString>
 #include <array>
 #include <ctime>
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 class CEPrinter {
 public:

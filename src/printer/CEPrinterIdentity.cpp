@@ -2,13 +2,11 @@
 // in the RDW record, and the configuration record.
 #include "platform/core/CodePage.h"
 #include "platform/core/FileHandle.h"
-#include "platform/core/Utf16.h"
 #include "printer/CEPrinter.h"
+#include "printer/ResultsFileSerial.h"
 #include "system/CESystem.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 bool CEPrinter::m_bHaveSerialNumber = false;
 QString CEPrinter::sPrinterSN;
@@ -43,9 +41,8 @@ const Model& modelOf(eOrlanPrinterType_t type) {
     return it != std::end(kModels) ? *it : kUnknownModel;
 }
 
-// The results file's text: UTF-16 after a byte-order mark FF FE, else 8-bit text in the device's code
-// page; each up to its first zero. Empty when the file cannot be read.
-QString readSerialFile(const QString& cePath) {
+// The results file's bytes, at most kMaxSerialFileBytes of them; empty when it cannot be read.
+QByteArray readSerialFile(const QString& cePath) {
     if (cePath.isEmpty())
         return {};
     platform::FileHandle file =
@@ -54,27 +51,10 @@ QString readSerialFile(const QString& cePath) {
     if (!file.isOpen())
         return {};
     const std::int64_t size = std::clamp<std::int64_t>(file.size().value_or(0), 0, kMaxSerialFileBytes);
-    // Two zero bytes past the contents end the text whatever the file holds.
-    std::vector<quint8> buffer(static_cast<std::size_t>(size) + 2, 0);
-    const std::int64_t read = std::max<std::int64_t>(file.read(buffer.data(), size), 0);
-    if (read >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE)
-        return platform::decodeUtf16Le(buffer.data() + 2, static_cast<qsizetype>(read - 2));
-    const auto* text = reinterpret_cast<const char*>(buffer.data());
-    return platform::decodeDeviceText(QByteArrayView(text, static_cast<qsizetype>(std::strlen(text))));
-}
-
-bool isSerialBlank(QChar c) {
-    return c == u'\r' || c == u'\n' || c == u'\t' || c == u' ';
-}
-
-QString trimmedSerialText(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isSerialBlank(text[begin]))
-        ++begin;
-    while (end > begin && isSerialBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    const std::int64_t read = file.read(bytes.data(), size);
+    bytes.truncate(static_cast<qsizetype>(std::max<std::int64_t>(read, 0)));
+    return bytes;
 }
 
 } // namespace
@@ -117,17 +97,10 @@ QString CEPrinter::GetPrinterSN() {
     if (IsNexoPrinter()) {
         GetPrinter()->GetPrinterSN(sPrinterSN);
     } else {
-        const QString text = readSerialFile(CESystem::SystemPathName(kSerialFile));
-        if (!text.isEmpty()) {
-            const QString trimmed = trimmedSerialText(text);
-            const auto lineEnd =
-                std::ranges::find_if(trimmed, [](QChar c) { return c == u'\r' || c == u'\n'; });
-            const QString line = trimmed.left(lineEnd - trimmed.begin());
-            sPrinterSN = line;
-            sZQMSerialNumber = line;
-            const qsizetype k = line.indexOf(QStringLiteral("::"));
-            if (k >= 0 && k + 2 < line.size())
-                sPrinterSN = line.mid(k + 2);
+        const auto fromFile = serialFromResultsFile(readSerialFile(CESystem::SystemPathName(kSerialFile)));
+        if (fromFile) {
+            sPrinterSN = fromFile->serial;
+            sZQMSerialNumber = fromFile->firstLine;
         } else {
             sPrinterSN = QLatin1String(modelOf(GetPrinterType()).defaultSerial);
             sZQMSerialNumber = sPrinterSN;

@@ -501,3 +501,32 @@ TEST_F(FacadeWithDriver, InitialisationReadsTheRecordAndTheCapability) {
     EXPECT_EQ(codes(), (QList<quint32>{kRasterDotsCode, kRdwCode, kRdwCode, kXYCutCapabilityCode}));
     EXPECT_EQ(CEPrinter::StartDoc(), 1);
 }
+
+TEST_F(FacadeWithDriver, AFailedRequestGivesTheClientsPresetThroughTheFacade) {
+    start(56);
+    driver.answerFailure();
+    EXPECT_EQ(CEPrinter::PrinterDensity(), 0.5);
+    EXPECT_EQ(CEPrinter::GetEpotVal(1), 0xFFFFFFFFu);
+    EXPECT_FALSE(CEPrinter::IsRibbonSmartCellDetected());
+    EXPECT_TRUE(CEPrinter::CheckForDone());
+    QString first = QStringLiteral("old"), second = QStringLiteral("old");
+    CEPrinter::GetSupplyName(first, second);
+    EXPECT_EQ(summary(first, second), QStringLiteral(","));
+    quint32 a = 1, b = 2;
+    CEPrinter::GetLifetimeInfo(a, b);
+    EXPECT_EQ(summary(a, b), QStringLiteral("1,2"));
+    int resistor = 9;
+    CEPrinter::GetPHResistorValue(resistor);
+    EXPECT_EQ(resistor, 0);
+}
+
+TEST_F(FacadeWithDriver, TheSupplyNameComesFromTheMemoryCell) {
+    start(56);
+    QByteArray cell(272, '\0');
+    cell.replace(3, 4, le32(1042));
+    cell.replace(131, 4, le32(7));
+    driver.answerWith(0x0018608C, cell);
+    QString first, second;
+    CEPrinter::GetSupplyName(first, second);
+    EXPECT_EQ(summary(first, second), QStringLiteral("Y7,Y1042"));
+}

@@ -63,7 +63,7 @@ public:
     virtual bool PrinterHasDataHandlers() = 0;
     virtual quint32 GetPrinterDPI() { return 300; }
     virtual void UnitOfMeasure(QString& text) { text.clear(); }
-    virtual void LanguageChanged(quint32) {}
+    virtual void LanguageChanged(const QString&) {}
     virtual bool SetPlatenMotorStepSize(quint32) { return false; }
     virtual bool SetRastersBeforePrint(quint32) { return false; }
     virtual bool DoSingleCut() { return false; }

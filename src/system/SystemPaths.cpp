@@ -2,8 +2,8 @@
 // store, file and folder probes and the USB names.
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/FileSystem.h"
+#include "printer/CEPrinter.h"
 #include "system/CESystem.h"
-#include "system/PrinterFacadeHooks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -199,5 +199,5 @@ bool CESystem::NeedToReReadUSBUntilEmpty() {
 }
 
 bool CESystem::IsWRNUSBInterface() {
-    return PrinterFacadeHooks::ask(PrinterFacadeHooks::isWrnPlatform);
+    return CEPrinter::PrinterIsWrnPlatform();
 }

@@ -3,8 +3,8 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Event.h"
 #include "platform/core/Utf16.h"
+#include "printer/CEPrinter.h"
 #include "system/CESystem.h"
-#include "system/PrinterFacadeHooks.h"
 
 #include <cstdint>
 #include <new>
@@ -181,5 +181,5 @@ bool CESystem::IsVestaSleepSettings() {
 }
 
 bool CESystem::IsOkapiSleepSettings() {
-    return PrinterFacadeHooks::ask(PrinterFacadeHooks::hasOkapiSleepSettings);
+    return CEPrinter::PrinterHasOkapiSleepSettings();
 }

@@ -1,7 +1,8 @@
 // CESystem's storage-root detection, logical-path mapping, limited internal store, probes, USB names.
+#include "printer/CEPrinter.h"
+#include "support/RecordingDevice.h"
 #include "support/TempDevice.h"
 #include "system/CESystem.h"
-#include "system/PrinterFacadeHooks.h"
 
 #include <QStringList>
 #include <atomic>
@@ -225,21 +226,39 @@ TEST(FileProbes, StripTrailingDirSepRemovesOneSeparator) {
     EXPECT_EQ(CESystem::StripTrailingDirSep(QString()), QString());
 }
 
+namespace {
+
+// A printer facade in front of a driver that reports a QRL64, a WRN-platform printer.
+class WrnPrinter {
+public:
+    WrnPrinter() {
+        QByteArray record(255, '\0');
+        record[2] = 60;
+        m_driver.answerWith(0x0018602C, record);
+        CEPrinter::Create();
+    }
+    ~WrnPrinter() { CEPrinter::Destroy(); }
+
+private:
+    RecordingDevice m_driver;
+};
+
+} // namespace
+
 TEST(UsbNames, FollowThePrinterFacadeOffTheSdLayout) {
     TempDevice dev;
     EXPECT_FALSE(CESystem::IsWRNUSBInterface()) << "no printer facade";
-    PrinterFacadeHooks::isWrnPlatform = [] { return true; };
+    EXPECT_EQ(CESystem::USBPortName(), s("COM1:"));
+    const WrnPrinter printer;
     EXPECT_TRUE(CESystem::IsWRNUSBInterface());
     EXPECT_EQ(CESystem::USBPortName(), s("UPF1:"));
-    PrinterFacadeHooks::isWrnPlatform = nullptr;
 }
 
 TEST(UsbNames, SdLayoutAlwaysUsesCom3) {
     TempDevice dev;
     dev.makeDir(QStringLiteral("SD/Safe"));
-    PrinterFacadeHooks::isWrnPlatform = [] { return true; };
+    const WrnPrinter printer;
     EXPECT_EQ(CESystem::USBPortName(), s("COM3:"));
-    PrinterFacadeHooks::isWrnPlatform = nullptr;
 }
 
 TEST(Detection, RunsOnceWhenSixteenThreadsArriveTogether) {

@@ -1,9 +1,10 @@
 // CESystem's registry numbers and texts, the sleep-timeout pair, the emulator test and the layout flags.
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
+#include "printer/CEPrinter.h"
+#include "support/RecordingDevice.h"
 #include "support/TempDevice.h"
 #include "system/CESystem.h"
-#include "system/PrinterFacadeHooks.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -214,10 +215,14 @@ TEST(SleepSettings, FollowTheSdLayoutAndThePrinterFacade) {
     dev.makeDir(QStringLiteral("SD/Safe"));
     EXPECT_FALSE(CESystem::IsOkapiSleepSettings()) << "no printer facade";
     EXPECT_TRUE(CESystem::IsVestaSleepSettings());
-    PrinterFacadeHooks::hasOkapiSleepSettings = [] { return true; };
+    RecordingDevice driver;
+    QByteArray record(255, '\0');
+    record[2] = 57; // a QRL46, a printer with Okapi sleep settings
+    driver.answerWith(0x0018602C, record);
+    CEPrinter::Create();
     EXPECT_TRUE(CESystem::IsOkapiSleepSettings());
     EXPECT_FALSE(CESystem::IsVestaSleepSettings());
-    PrinterFacadeHooks::hasOkapiSleepSettings = nullptr;
+    CEPrinter::Destroy();
 }
 
 TEST(SleepSettings, AreNotVestaWithoutTheSdLayout) {

@@ -12,7 +12,8 @@
 //   default_language = 0x0409                  default language identifier
 //   code_page        = 1252                    the 8-bit code page (1252 or 28591)
 //   program          = \Boot\QMTDiagnostic.exe the running program's CE file name
-//   forced_reset     = record                  "record": note the reset in the device folder and return
+//   forced_reset     = record                  "record": note the reset in forced_resets.log and return;
+//                                              "exit": note it and end the process (ForcedReset.h)
 //
 // Other sections (for example [engine]) belong to the programs that read them through setting().
 #pragma once

@@ -1,0 +1,257 @@
+// CEPrinter: the facade object's lifecycle, the presence test, the operations of the screens and the
+// raster line with its mirroring.
+#include "printer/CEPrinter.h"
+
+#include "printer/CDriverPrinter.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+CEPrinter* CEPrinter::sCEPrinterObject = nullptr;
+int CEPrinter::m_nDefaultReturnValue = -1;
+int CEPrinter::m_nPrinterXYCutCapability = 0;
+
+CEPrinter::CEPrinter() {
+    m_eCurrentDummySupply = eDummySupply0;
+    // A client that cannot be made leaves the facade without a printer.
+    m_pPrinter.reset(new (std::nothrow) CDriverPrinter());
+}
+
+CEPrinter::~CEPrinter() = default;
+
+void CEPrinter::Create() {
+    if (sCEPrinterObject)
+        return;
+    // Stored before the initialisation, which reaches the object through the presence test.
+    sCEPrinterObject = new CEPrinter();
+    sCEPrinterObject->InitCEPrinterObject();
+}
+
+void CEPrinter::Destroy() {
+    delete sCEPrinterObject;
+    sCEPrinterObject = nullptr;
+}
+
+CEPrinter* CEPrinter::GetCEPrinterInstance() {
+    return sCEPrinterObject;
+}
+
+CEPrinter* GetCEPrinterObject() {
+    return CEPrinter::GetCEPrinterInstance();
+}
+
+bool CEPrinter::CEPrinterExists() {
+    return sCEPrinterObject && sCEPrinterObject->m_pPrinter && sCEPrinterObject->m_pPrinter->IsOpen();
+}
+
+CGenericPrinter* CEPrinter::GetPrinter() {
+    return sCEPrinterObject ? sCEPrinterObject->m_pPrinter.get() : nullptr;
+}
+
+void CEPrinter::InitCEPrinterObject() {
+    m_bMirrorPrint = false;
+    if (CEPrinterExists()) {
+        m_nDefaultReturnValue = m_pPrinter->IsOpen() ? 1 : -1;
+        m_pPrinter->GetRDWData(m_RDWData);
+        m_nPrinterXYCutCapability = static_cast<int>(m_pPrinter->GetXYCutCapability());
+    } else {
+        SetupDummyValues();
+    }
+    SetupPrinterSpecificValues();
+}
+
+void CEPrinter::SetupPrinterSpecificValues() {
+    const PrinterSpecificValues v = printerSpecificValues(static_cast<int>(GetPrinterType()));
+    m_nRasterWidth = v.rasterWidth.value_or(m_nRasterWidth);
+    m_fMinLabelLength = v.minLabelLength;
+    m_fMaxLabelLength = v.maxLabelLength;
+    m_fMaxContinuousColorSize = v.maxContinuousColorSize;
+    m_nCleanPrintheadReminderInches = v.cleanPrintheadReminderInches;
+    m_nReplaceWiperReminderInches = v.replaceWiperReminderInches;
+    m_bUseSpecialMarginsFor10InchTape = v.useSpecialMarginsFor10InchTape;
+    m_bHasPrintHeadLift = v.hasPrintHeadLift;
+    m_bDisplayCutterCleaningMessage = v.displayCutterCleaningMessage;
+    m_bNeedsEndDocAfterCancel = v.needsEndDocAfterCancel;
+    m_bNeedToAdjustPanelLengthFor14InchRibbon = v.needToAdjustPanelLengthFor14InchRibbon;
+    m_nCleanCutterReminderCycles = v.cleanCutterReminderCycles;
+    m_fMinLabelWidth = v.minLabelWidth;
+    m_fMaxLabelWidth = v.maxLabelWidth;
+    m_fMaxContinuousXYSize = v.maxContinuousXYSize;
+    m_nMinCutTextSize = v.minCutTextSize;
+    m_nMinCutShapeSize = v.minCutShapeSize;
+    m_nPrintToCutOverprintAmount = v.printToCutOverprintAmount;
+    m_ePrinterWidth = printerWidthClass(m_nRasterWidth, rdw::horizontalDpi(m_RDWData), m_ePrinterWidth);
+}
+
+void CEPrinter::SetPrintSpeed(quint32 speed) {
+    Forward([&](CGenericPrinter& p) { p.SetPrintSpeed(speed); });
+}
+
+void CEPrinter::SetRastersBeforePrint(quint32 count) {
+    Forward([&](CGenericPrinter& p) { p.SetRastersBeforePrint(count); });
+}
+
+void CEPrinter::SetPlatenMotorStepSize(quint32 size) {
+    Forward([&](CGenericPrinter& p) { p.SetPlatenMotorStepSize(size); });
+}
+
+int CEPrinter::StartDoc() {
+    return ForwardCommand([](CGenericPrinter& p) { p.StartDoc(); });
+}
+
+int CEPrinter::StartPage() {
+    return ForwardCommand([](CGenericPrinter& p) { p.StartPage(); });
+}
+
+int CEPrinter::EndPage() {
+    return ForwardCommand([](CGenericPrinter& p) { p.EndPage(); });
+}
+
+int CEPrinter::EndDoc() {
+    return ForwardCommand([](CGenericPrinter& p) { p.EndDoc(); });
+}
+
+namespace {
+
+// The line length and the work buffer of PrintRasterLine, shared by every call of the process.
+struct RasterLineState {
+    bool lengthKnown = false;
+    int lineBytes = 0;
+    std::vector<quint8> work;
+};
+
+RasterLineState& rasterLineState() {
+    static RasterLineState state;
+    return state;
+}
+
+quint8 reversedBits(quint8 b) {
+    b = static_cast<quint8>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+    b = static_cast<quint8>((b & 0xCC) >> 2 | (b & 0x33) << 2);
+    return static_cast<quint8>((b & 0xAA) >> 1 | (b & 0x55) << 1);
+}
+
+// Reverses the order of `count` bytes and of the bits in each of them, in place.
+void mirror(quint8* bytes, quint32 count) {
+    for (quint32 j = 0; j < (count + 1) / 2; ++j) {
+        const quint32 i = count - 1 - j;
+        const quint8 low = bytes[j];
+        bytes[j] = reversedBits(bytes[i]);
+        bytes[i] = reversedBits(low);
+    }
+}
+
+} // namespace
+
+int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
+    RasterLineState& state = rasterLineState();
+    if (!state.lengthKnown) {
+        if (!sCEPrinterObject)
+            return 0;
+        state.lineBytes = sCEPrinterObject->m_nRasterWidth >> 3;
+        state.lengthKnown = true;
+    }
+    if (!CEPrinterExists())
+        return state.lineBytes;
+    if (state.work.empty()) {
+        // Room for the widest line the client writes, so that it never reads past the buffer, whatever
+        // width the driver reported.
+        const auto clientMax = static_cast<int>(CDriverPrinter::kMaxRasterDots / 8);
+        state.work.assign(static_cast<std::size_t>(std::max(state.lineBytes, clientMax)), 0);
+    }
+    // The bytes past the line length stay zero: only the line's own bytes are ever written.
+    const auto lineBytes = static_cast<std::size_t>(state.lineBytes);
+    if (mirrorLine && sCEPrinterObject->m_bMirrorPrint) {
+        const auto n = std::min<std::size_t>(GetPrinter()->GetMirrorByteCount(), lineBytes);
+        std::fill_n(state.work.begin(), lineBytes, quint8{0});
+        std::copy_n(line, n, state.work.begin());
+        mirror(state.work.data(), static_cast<quint32>(n));
+    } else {
+        std::copy_n(line, lineBytes, state.work.begin());
+    }
+    GetPrinter()->PrintRasterLine(state.work.data());
+    return state.lineBytes;
+}
+
+bool CEPrinter::CheckForDone() {
+    if (!CEPrinterExists())
+        return true;
+    CGenericPrinter* p = GetPrinter();
+    if (p->IsPrinting())
+        return false;
+    if (p->IsCutPending())
+        return false;
+    return !p->IsPrintPending();
+}
+
+void CEPrinter::CancelPrinting() {
+    Forward([](CGenericPrinter& p) { p.CancelPrinting(); });
+}
+
+void CEPrinter::SetMessagingWindow(WindowHandle window) {
+    Forward([&](CGenericPrinter& p) { p.SetMessagingWindow(window); });
+}
+
+int CEPrinter::SetMirrorPrint(bool mirror) {
+    if (CEPrinterExists())
+        sCEPrinterObject->m_bMirrorPrint = mirror;
+    return m_nDefaultReturnValue;
+}
+
+void CEPrinter::DoSingleCut() {
+    Forward([](CGenericPrinter& p) { p.DoSingleCut(); });
+}
+
+qint32 CEPrinter::ReadSensors() {
+    return ForwardOr<qint32>(0, [](CGenericPrinter& p) { return p.ReadSensors(); });
+}
+
+quint32 CEPrinter::CalibrateSensors(quint32& value) {
+    return ForwardOr<quint32>(0, [&](CGenericPrinter& p) { return p.CalibrateSensors(value); });
+}
+
+double CEPrinter::GetThermistorTemp() {
+    return ForwardOr(0.0, [](CGenericPrinter& p) { return p.GetThermistorTemp(); });
+}
+
+PXAEeprom_Memcell_Data CEPrinter::GetMemCellData() {
+    PXAEeprom_Memcell_Data record{};
+    Forward([&](CGenericPrinter& p) { p.GetMemCellData(record); });
+    return record;
+}
+
+QuartzSensorVariables CEPrinter::GetPEBDimensions() {
+    QuartzSensorVariables record{};
+    Forward([&](CGenericPrinter& p) { p.GetPEBDimensions(record); });
+    return record;
+}
+
+void CEPrinter::SetPEBDimensions(QuartzSensorVariables& record) {
+    Forward([&](CGenericPrinter& p) { p.SetPEBDimensions(record); });
+}
+
+eKeyboardLayout_t CEPrinter::GetKeyboardLayout() {
+    return ForwardOr(eKeyboardLayout_t{}, [](CGenericPrinter& p) { return p.GetKeyboardLayout(); });
+}
+
+void CEPrinter::SetKeyboardLayout(eKeyboardLayout_t& layout) {
+    Forward([&](CGenericPrinter& p) { p.SetKeyboardLayout(layout); });
+}
+
+quint32 CEPrinter::GetPrinterDPI() {
+    return ForwardOr<quint32>(300, [](CGenericPrinter& p) { return p.GetPrinterDPI(); });
+}
+
+void CEPrinter::GetLifetimeInfo(quint32& a, quint32& b) {
+    if (CEPrinterExists()) {
+        GetPrinter()->GetLifetimeInfo(a, b);
+        return;
+    }
+    a = 10;
+    b = 20000;
+}
+
+eOrlanPrinterType_t CEPrinter::GetPrinterType() {
+    return ForwardOr(eOrlanPrinterTypeQRL48, [](CGenericPrinter& p) { return p.GetPrinterType(); });
+}

@@ -3,24 +3,22 @@
 
 #include "files/CEFile.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/Utf16.h"
+#include "system/CESystem.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 #include <new>
 
+using platform::appendUtf16Le;
 using platform::FileHandle;
 
 namespace {
-
-CIniFile::PathTranslator& pathTranslator() {
-    static CIniFile::PathTranslator translator;
-    return translator;
-}
 
 QString fromWide(const wchar_t* s) {
     return s ? QString::fromWCharArray(s) : QString();
@@ -69,6 +67,29 @@ bool scanFloat(QStringView text, float& value) {
     return true;
 }
 
+// White space at both ends, then every double quote at both ends, then white space again, in one
+// pass from each end.
+QStringView trimmedView(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    while (begin < end && text[begin] == u'"')
+        ++begin;
+    while (end > begin && text[end - 1] == u'"')
+        --end;
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool isBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
 void removeLeading(QString& text, const QString& chars) {
     qsizetype n = 0;
     while (n < text.size() && chars.contains(text[n]))
@@ -81,42 +102,6 @@ void removeTrailing(QString& text, QChar c) {
     while (n > 0 && text[n - 1] == c)
         --n;
     text.truncate(n);
-}
-
-void appendUtf16Le(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 2);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out.data() + start, text.utf16(), static_cast<size_t>(text.size()) * 2);
-    } else {
-        char* dst = out.data() + start;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            dst[2 * i] = static_cast<char>(text[i].unicode() & 0xFF);
-            dst[2 * i + 1] = static_cast<char>(text[i].unicode() >> 8);
-        }
-    }
-}
-
-// UTF-16LE text from `data`, up to its first NUL code unit; a final odd byte is a unit of its own.
-QString decodeUtf16Le(const unsigned char* data, qsizetype bytes) {
-    const qsizetype units = (bytes + 1) / 2;
-    qsizetype length = 0;
-    auto unitAt = [&](qsizetype u) {
-        const unsigned lo = data[2 * u];
-        const unsigned hi = 2 * u + 1 < bytes ? data[2 * u + 1] : 0;
-        return static_cast<char16_t>(lo | (hi << 8));
-    };
-    while (length < units && unitAt(length) != 0)
-        ++length;
-    QString text(length, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(text.data());
-    if (std::endian::native == std::endian::little && 2 * length <= bytes) {
-        std::memcpy(dst, data, static_cast<size_t>(length) * 2);
-    } else {
-        for (qsizetype u = 0; u < length; ++u)
-            dst[u] = unitAt(u);
-    }
-    return text;
 }
 
 } // namespace
@@ -137,10 +122,6 @@ CIniFile::CIniFile(const QString& path, bool translatePathNames) : m_bTranslateP
 CIniFile::~CIniFile() {
     // Virtual dispatch has ended here: this is CIniFile's own Clear.
     CIniFile::Clear();
-}
-
-void CIniFile::SetPathTranslator(PathTranslator translator) {
-    pathTranslator() = std::move(translator);
 }
 
 void CIniFile::Init() {
@@ -164,26 +145,34 @@ void CIniFile::ReadTextFile(const QString& path, QString& text) {
     // Positions in the text are ints: a larger file cannot be addressed and is not read.
     if (size > 2LL * (INT_MAX - 2))
         return;
-    const std::int64_t capacity = size + 2;
-    unsigned char* buffer = new (std::nothrow) unsigned char[static_cast<size_t>(capacity)]();
-    if (!buffer)
+    // The zeroed buffer of size + 2 bytes is the string's own storage: a final odd byte then forms
+    // a code unit whose high byte is zero, and the text always ends in a NUL unit.
+    const qsizetype units = static_cast<qsizetype>((size + 3) / 2);
+    QString buffer;
+    try {
+        buffer = QString(units, QChar(0));
+    } catch (const std::bad_alloc&) {
         return;
+    }
     FileHandle stream =
         FileHandle::open(path, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
-    if (!stream.isOpen()) {
-        delete[] buffer;
+    if (!stream.isOpen())
         return;
-    }
-    const std::int64_t got = stream.read(buffer, capacity);
+    const std::int64_t got = stream.read(buffer.data(), std::min<std::int64_t>(size + 2, 2LL * units));
     stream.close();
-    if (got > 0) {
-        const bool bom = got >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE;
-        const qsizetype skip = bom ? 2 : 0;
-        text = decodeUtf16Le(buffer + skip, static_cast<qsizetype>(got) - skip);
-    } else if (got == 0) {
-        text.clear();
+    if (got < 0)
+        return;
+    if constexpr (std::endian::native != std::endian::little) {
+        for (QChar& c : buffer)
+            c = QChar(static_cast<char16_t>((c.unicode() >> 8) | (c.unicode() << 8)));
     }
-    delete[] buffer;
+    const qsizetype start = got >= 2 && buffer[0] == QChar(0xFEFF) ? 1 : 0;
+    qsizetype end = QStringView(buffer).indexOf(QChar(0), start);
+    if (end < 0)
+        end = buffer.size();
+    buffer.truncate(end);
+    buffer.remove(0, start);
+    text = std::move(buffer);
 }
 
 void CIniFile::LoadIniFile(const QString& path) {
@@ -196,18 +185,14 @@ void CIniFile::LoadIniFile(const QString& path) {
 }
 
 void CIniFile::Clear() {
+    m_pCurSection = nullptr;
     m_mapSections.clear();
 }
 
 void CIniFile::TrimString(QString& text) {
-    text = text.trimmed();
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == u'"')
-        ++begin;
-    while (end > begin && text[end - 1] == u'"')
-        --end;
-    if (begin > 0 || end < text.size())
-        text = QStringView(text).mid(begin, end - begin).trimmed().toString();
+    const QStringView trimmed = trimmedView(text);
+    if (trimmed.size() != text.size())
+        text = trimmed.toString();
 }
 
 int CIniFile::GetNextLine(QString& text, int pos, QString& line) {
@@ -219,28 +204,32 @@ int CIniFile::GetNextLine(QString& text, int pos, QString& line) {
 
 void CIniFile::LoadFromString(QString& text) {
     Clear();
-    QString line;
-    for (int pos = GetNextLine(text, 0, line); pos >= 0; pos = GetNextLine(text, pos, line)) {
+    // Lines are cut as GetNextLine cuts them, but as views, so only names and values are copied.
+    const QStringView all(text);
+    qsizetype pos = 0;
+    while (pos < all.size()) {
+        while (pos < all.size() && isBreak(all[pos]))
+            ++pos;
+        qsizetype end = pos;
+        while (end < all.size() && !isBreak(all[end]))
+            ++end;
+        const QStringView line = trimmedView(all.mid(pos, end - pos));
+        pos = end;
         if (line.isEmpty() || line[0] == u';')
             continue;
         if (line[0] == u'[') {
             const qsizetype close = line.indexOf(u']');
             if (close < 0)
                 continue;
-            QString name = line.mid(1, close - 1);
-            TrimString(name);
+            const QStringView name = trimmedView(line.mid(1, close - 1));
             if (!name.isEmpty())
-                CurrentSection(name);
+                CurrentSection(name.toString());
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
-        QString key = line.left(eq);
-        QString value = line.mid(eq + 1);
-        TrimString(key);
-        TrimString(value);
-        SetStringValue(key, value);
+        SetStringValue(trimmedView(line.left(eq)).toString(), trimmedView(line.mid(eq + 1)).toString());
     }
 }
 
@@ -249,8 +238,8 @@ bool CIniFile::SaveFile() {
 }
 
 bool CIniFile::SaveFile(const QString& path) {
-    FileHandle file = FileHandle::open(path, FileHandle::Write, FileHandle::ShareNone,
-                                       FileHandle::Creation::CreateAlways);
+    FileHandle file =
+        FileHandle::open(path, FileHandle::Write, FileHandle::ShareNone, FileHandle::Creation::CreateAlways);
     if (!file.isOpen())
         return false;
     QString text;
@@ -279,13 +268,19 @@ void CIniFile::CurrentSection(const wchar_t* name) {
 void CIniFile::CurrentSection(const QString& name) {
     m_strCurrentSection = name;
     m_strCurrentSectionKey = name.toLower();
+    m_pCurSection = nullptr;
 }
 
 CIniSection* CIniFile::GetCurSection() {
+    // Every insertion into the table of sections happens here, so the remembered table of the
+    // current section stays valid until the section changes or the table is cleared.
+    if (m_pCurSection)
+        return m_pCurSection;
     auto it = m_mapSections.find(m_strCurrentSectionKey);
     if (it == m_mapSections.end())
         it = m_mapSections.insert(m_strCurrentSectionKey, CIniSection());
-    return &it.value();
+    m_pCurSection = &it.value();
+    return m_pCurSection;
 }
 
 void CIniFile::GetSectionNames(QStringList& names) const {
@@ -310,13 +305,15 @@ bool CIniFile::GetStringValue(const QString& key, QString& value) {
     const bool found = it != section->cend();
     if (found) {
         value = it.value();
-        value.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        value.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+        if (value.contains(u'\\')) {
+            value.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            value.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+        }
     } else {
         value.clear();
     }
-    if (m_bTranslatePathNames && pathTranslator())
-        value = pathTranslator()(value);
+    if (m_bTranslatePathNames)
+        value = CESystem::SystemPathName(value);
     return found;
 }
 
@@ -332,8 +329,10 @@ QString CIniFile::GetStringValue(const QString& key) {
 
 void CIniFile::SetStringValue(const QString& key, const QString& value) {
     QString stored = value;
-    stored.replace(u'\n', QStringLiteral("\\n"));
-    stored.replace(u'\r', QStringLiteral("\\r"));
+    if (stored.contains(u'\n') || stored.contains(u'\r')) {
+        stored.replace(u'\n', QStringLiteral("\\n"));
+        stored.replace(u'\r', QStringLiteral("\\r"));
+    }
     GetCurSection()->insert(key.toLower(), stored);
 }
 
@@ -452,7 +451,8 @@ bool CIniFile::GetRGBValue(const wchar_t* key, unsigned long& colour) {
     int rgb[3];
     if (!readIntTuple(key, QStringLiteral("rgb("), rgb))
         return false;
-    colour = (static_cast<unsigned long>(rgb[0]) & 0xFF) | ((static_cast<unsigned long>(rgb[1]) & 0xFF) << 8) |
+    colour = (static_cast<unsigned long>(rgb[0]) & 0xFF) |
+             ((static_cast<unsigned long>(rgb[1]) & 0xFF) << 8) |
              ((static_cast<unsigned long>(rgb[2]) & 0xFF) << 16);
     return true;
 }

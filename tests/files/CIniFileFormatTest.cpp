@@ -42,7 +42,7 @@ TEST(CIniFileFormat, KeysValuesAndLinesThatAreIgnored) {
         const char* line;
         const char* section; // where the key lands
         const char* key;
-        const char* value;   // nullptr: nothing stored
+        const char* value; // nullptr: nothing stored
     };
     const Case cases[] = {
         {"  \" a b \"  =  \"x\"  ", "general", "a b", "x"},
@@ -99,7 +99,8 @@ TEST(CIniFileFormat, TextBeforeAnyHeaderGoesToTheSectionCurrentWhenLoadingStarts
 TEST(CIniFileFormat, EveryRunOfBreaksEndsALine) {
     Parsed p(text("a=1\r\rb=2\n\n\r\nc=3\r\n"));
     EXPECT_EQ(p.ini.NumberOfStringsInCurrentSection(), 3);
-    EXPECT_EQ(p.ini.GetStringValue(L"a") + p.ini.GetStringValue(L"b") + p.ini.GetStringValue(L"c"), text("123"));
+    EXPECT_EQ(p.ini.GetStringValue(L"a") + p.ini.GetStringValue(L"b") + p.ini.GetStringValue(L"c"),
+              text("123"));
 }
 
 TEST(CIniFileFormat, UnicodeNamesAreLowerCasedBeyondAscii) {
@@ -181,7 +182,8 @@ TEST(CIniFileFormat, ReadsCreateTheSectionAndDeleteRemovesOneKey) {
 TEST(CIniFileFormat, FindKeyFromValueAndFindInValueNoCase) {
     Parsed p(text("First=Alpha\nSecond=multi\\nline"));
     EXPECT_EQ(p.ini.FindKeyFromValue(text("ALPHA")), text("first"));
-    EXPECT_EQ(p.ini.FindKeyFromValue(text("multi\\nLINE")), text("second")) << "compared with the stored form";
+    EXPECT_EQ(p.ini.FindKeyFromValue(text("multi\\nLINE")), text("second"))
+        << "compared with the stored form";
     EXPECT_TRUE(p.ini.FindKeyFromValue(text("multi\nline")).isEmpty());
     EXPECT_TRUE(p.ini.FindKeyFromValue(text("none")).isEmpty());
 

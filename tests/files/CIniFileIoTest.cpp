@@ -1,7 +1,7 @@
 // Reading and writing settings files: encodings, byte-exact output and bad input.
-#include "support/TempDevice.h"
 #include "files/CIniFile.h"
 #include "platform/core/FileHandle.h"
+#include "support/TempDevice.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ protected:
 
 TEST_F(CIniFileIo, LoadsUtf16WithAndWithoutByteOrderMark) {
     for (bool bom : {true, false}) {
-        dev.writeFile(QStringLiteral("store/settings.ini"), utf16le(text("[Main]\r\nLanguagePrefix = DE_\r\n"), bom));
+        dev.writeFile(QStringLiteral("store/settings.ini"),
+                      utf16le(text("[Main]\r\nLanguagePrefix = DE_\r\n"), bom));
         CIniFile ini;
         ini.LoadIniFile(QStringLiteral("\\store\\settings.ini"));
         EXPECT_EQ(ini.LoadedFilePathName(), QStringLiteral("\\store\\settings.ini"));
@@ -66,7 +67,10 @@ TEST_F(CIniFileIo, EightBitAndGarbageFilesYieldNoKeysAndNoCrash) {
     const Case cases[] = {
         {"latin.ini", QByteArray("[General]\r\nkey=value\r\n")},
         {"garbage.ini", garbage},
-        {"odd.ini", QByteArray("\xFF\xFE" "a\0=\0" "1", 7)},
+        {"odd.ini", QByteArray("\xFF\xFE"
+                               "a\0=\0"
+                               "1",
+                               7)},
     };
     for (const Case& c : cases) {
         dev.writeFile(QString::fromLatin1(c.name), c.bytes);

@@ -24,8 +24,8 @@ TEST(CIniFileTyped, SettersWriteTheirFormats) {
         const wchar_t* key;
         const char* text;
     } expected[] = {
-        {L"t", "true"},     {L"f", "false"},           {L"i", "-42"},
-        {L"l", "123456789"}, {L"d", "0.100000"},       {L"big", "10000000000.000000"},
+        {L"t", "true"},          {L"f", "false"},        {L"i", "-42"},
+        {L"l", "123456789"},     {L"d", "0.100000"},     {L"big", "10000000000.000000"},
         {L"c", "RGB(17,34,51)"}, {L"p", "CPoint(-3,4)"}, {L"r", "CRect(1,2,30,40)"},
     };
     for (const auto& e : expected)
@@ -38,8 +38,9 @@ TEST(CIniFileTyped, BoolReading) {
         bool ok;
         bool value;
     };
-    const Case cases[] = {{"true", true, true}, {"TRUE", true, true}, {"False", true, false},
-                          {"1", false, false},  {"yes", false, false}, {"", false, false}, {"truex", false, false}};
+    const Case cases[] = {{"true", true, true},   {"TRUE", true, true},  {"False", true, false},
+                          {"1", false, false},    {"yes", false, false}, {"", false, false},
+                          {"truex", false, false}};
     for (const Case& c : cases) {
         CIniFile ini;
         ini.SetStringValue(text("k"), text(c.text));
@@ -57,9 +58,10 @@ TEST(CIniFileTyped, IntAndLongReadLikeTheScanConversion) {
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},       {"  -7", true, -7},     {"+5", true, 5},      {"12abc", true, 12},
-        {"abc", false, 0},      {"-", false, 0},        {"", false, 0},       {"0x10", true, 0},
-        {"2147483647", true, 2147483647}, {"4294967297", true, 1},            {"1.9", true, 1},
+        {"42", true, 42},        {"  -7", true, -7}, {"+5", true, 5},
+        {"12abc", true, 12},     {"abc", false, 0},  {"-", false, 0},
+        {"", false, 0},          {"0x10", true, 0},  {"2147483647", true, 2147483647},
+        {"4294967297", true, 1}, {"1.9", true, 1},
     };
     for (const Case& c : cases) {
         CIniFile ini;
@@ -84,8 +86,12 @@ TEST(CIniFileTyped, DoubleHasSinglePrecision) {
         double value;
     };
     const Case cases[] = {
-        {"0.35", true, 0.3499999940395355}, {" 2.5e1", true, 25.0}, {"-1", true, -1.0},
-        {"3,5", true, 3.0},                 {"x1", false, 0},       {"", false, 0},
+        {"0.35", true, 0.3499999940395355},
+        {" 2.5e1", true, 25.0},
+        {"-1", true, -1.0},
+        {"3,5", true, 3.0},
+        {"x1", false, 0},
+        {"", false, 0},
     };
     for (const Case& c : cases) {
         CIniFile ini;
@@ -94,8 +100,7 @@ TEST(CIniFileTyped, DoubleHasSinglePrecision) {
         EXPECT_EQ(ini.GetDoubleValue(L"k", v), c.ok) << c.text;
         if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
-        }
-        else {
+        } else {
             EXPECT_EQ(v, 7) << c.text;
         }
     }
@@ -114,10 +119,17 @@ TEST(CIniFileTyped, CompositeValuesWithOptionalPrefixes) {
         unsigned long colour;
     };
     const Case rgb[] = {
-        {"RGB(17,34,51)", true, colour}, {"rgb(17,34,51)", true, colour}, {"17,34,51", true, colour},
-        {"RGB( 17, 34, 51 )", true, colour}, {"RGB(300,0,0)", true, 44}, {"RGB(1,2)", false, 0},
-        {"RGB(1,,2,3)", true, 1 | (2 << 8) | (3 << 16)}, {"RGB(1,2,3,4)", true, 1 | (2 << 8) | (3 << 16)},
-        {"RGB(a,2,3)", false, 0}, {"RGB()", false, 0}, {"", false, 0},
+        {"RGB(17,34,51)", true, colour},
+        {"rgb(17,34,51)", true, colour},
+        {"17,34,51", true, colour},
+        {"RGB( 17, 34, 51 )", true, colour},
+        {"RGB(300,0,0)", true, 44},
+        {"RGB(1,2)", false, 0},
+        {"RGB(1,,2,3)", true, 1 | (2 << 8) | (3 << 16)},
+        {"RGB(1,2,3,4)", true, 1 | (2 << 8) | (3 << 16)},
+        {"RGB(a,2,3)", false, 0},
+        {"RGB()", false, 0},
+        {"", false, 0},
     };
     for (const Case& c : rgb) {
         CIniFile ini;

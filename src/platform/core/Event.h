@@ -17,7 +17,8 @@ public:
     explicit Event(Reset reset, bool initiallySet = false);
 
     // The process-wide event of that name, made with the given kind when it does not exist yet.
-    static std::shared_ptr<Event> named(const QString& name, Reset reset = Reset::Auto, bool initiallySet = false);
+    static std::shared_ptr<Event> named(const QString& name, Reset reset = Reset::Auto,
+                                        bool initiallySet = false);
 
     void set();
     void reset();

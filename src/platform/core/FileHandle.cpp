@@ -62,7 +62,8 @@ int openFlags(unsigned access, FileHandle::Creation creation) {
 }
 
 bool truncates(FileHandle::Creation creation) {
-    return creation == FileHandle::Creation::CreateAlways || creation == FileHandle::Creation::TruncateExisting;
+    return creation == FileHandle::Creation::CreateAlways ||
+           creation == FileHandle::Creation::TruncateExisting;
 }
 
 } // namespace

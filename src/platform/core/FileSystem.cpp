@@ -113,10 +113,9 @@ std::optional<DirEntry> findFirstEntry(const QString& cePath) {
         setLastFileError(FileError::None);
         return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
     }
-    const QFileInfoList entries = QDir(dir->hostPath)
-                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                         QDir::NoDotAndDotDot,
-                                                     QDir::Name);
+    const QFileInfoList entries =
+        QDir(dir->hostPath)
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : entries) {
         if (wildcardMatch(pattern, info.fileName())) {
             setLastFileError(FileError::None);
@@ -154,7 +153,8 @@ bool removeDirectory(const QString& cePath) {
 }
 
 bool copyFile(const QString& source, const QString& destination, bool failIfExists) {
-    FileHandle in = FileHandle::open(source, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
+    FileHandle in =
+        FileHandle::open(source, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
     if (!in.isOpen())
         return false;
     const auto dst = resolveCePath(destination, Resolve::AllowNew);
@@ -168,9 +168,9 @@ bool copyFile(const QString& source, const QString& destination, bool failIfExis
     const auto dstId = fileIdentity(dst->hostPath.toLocal8Bit().constData());
     if (srcId && dstId && *srcId == *dstId)
         return fail(FileError::SharingViolation);
-    FileHandle out = FileHandle::open(destination, FileHandle::Write, FileHandle::ShareNone,
-                                      failIfExists ? FileHandle::Creation::CreateNew
-                                                   : FileHandle::Creation::CreateAlways);
+    FileHandle out =
+        FileHandle::open(destination, FileHandle::Write, FileHandle::ShareNone,
+                         failIfExists ? FileHandle::Creation::CreateNew : FileHandle::Creation::CreateAlways);
     if (!out.isOpen())
         return false;
     constexpr std::int64_t kChunk = 1 << 16;

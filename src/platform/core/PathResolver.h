@@ -22,8 +22,8 @@ struct ResolvedPath {
 };
 
 enum class Resolve {
-    Existing,  // every component must exist
-    AllowNew,  // the last component may be new (its folder must exist)
+    Existing, // every component must exist
+    AllowNew, // the last component may be new (its folder must exist)
 };
 
 // Splits a CE path into its non-empty components.

@@ -40,7 +40,8 @@ bool WorkerThread::wait(int timeoutMs) {
         m_state->done.wait(lock, [&] { return m_state->finished; });
         return true;
     }
-    return m_state->done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_state->finished; });
+    return m_state->done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return m_state->finished; });
 }
 
 bool WorkerThread::isFinished() const {

@@ -1,6 +1,7 @@
 // Windows-1252 and ISO 8859-1 conversions.
-#include "support/TempDevice.h"
 #include "platform/core/CodePage.h"
+
+#include "support/TempDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ TEST(CodePage, Windows1252MapsTheHighRangeBothWays) {
         unsigned char byte;
         char16_t ch;
     };
-    const Case cases[] = {{0x41, u'A'}, {0x80, 0x20AC}, {0x8A, 0x0160}, {0x9F, 0x0178}, {0xE9, 0x00E9}, {0xFF, 0x00FF}};
+    const Case cases[] = {{0x41, u'A'},   {0x80, 0x20AC}, {0x8A, 0x0160},
+                          {0x9F, 0x0178}, {0xE9, 0x00E9}, {0xFF, 0x00FF}};
     for (const Case& c : cases) {
         const char b = static_cast<char>(c.byte);
         EXPECT_EQ(decode8Bit(QByteArrayView(&b, 1), 1252), QString(QChar(c.ch))) << int(c.byte);

@@ -1,6 +1,7 @@
 // The device profile: defaults, parsed values, values that do not parse.
-#include "support/TempDevice.h"
 #include "platform/core/DeviceProfile.h"
+
+#include "support/TempDevice.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ TEST(DeviceProfile, ReadsEveryKeyAndKeepsOtherSections) {
     EXPECT_EQ(p->fileRoot, QDir(dev.dir()).absoluteFilePath(QStringLiteral("root")));
     EXPECT_EQ(p->forcedReset, QStringLiteral("exit"));
     EXPECT_EQ(p->setting(QStringLiteral("ENGINE"), QStringLiteral("Printer_Type")), QStringLiteral("62"));
-    EXPECT_EQ(p->setting(QStringLiteral("engine"), QStringLiteral("absent"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(p->setting(QStringLiteral("engine"), QStringLiteral("absent"), QStringLiteral("d")),
+              QStringLiteral("d"));
 }
 
 TEST(DeviceProfile, ValuesThatDoNotParseKeepTheirDefaults) {

@@ -1,5 +1,6 @@
 // Auto-reset, manual-reset and named events.
 #include "platform/core/Event.h"
+
 #include "platform/core/WorkerThread.h"
 
 #include <atomic>

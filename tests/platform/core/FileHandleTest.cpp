@@ -1,6 +1,7 @@
 // Opening files with access, share and creation modes; reading, writing, size.
-#include "support/TempDevice.h"
 #include "platform/core/FileHandle.h"
+
+#include "support/TempDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +14,15 @@ TEST(FileHandle, WritesReadsAndMeasures) {
     TempDevice dev;
     dev.makeDir(QStringLiteral("store"));
     {
-        FileHandle f = FileHandle::open(QStringLiteral("\\STORE\\Data.bin"), FileHandle::Write, 0, C::CreateNew);
+        FileHandle f =
+            FileHandle::open(QStringLiteral("\\STORE\\Data.bin"), FileHandle::Write, 0, C::CreateNew);
         ASSERT_TRUE(f.isOpen());
         EXPECT_EQ(f.write("hello", 5), 5);
         EXPECT_EQ(f.size(), 5);
     }
     EXPECT_EQ(dev.readFile(QStringLiteral("store/Data.bin")), QByteArray("hello"));
-    FileHandle f = FileHandle::open(QStringLiteral("\\store\\data.BIN"), FileHandle::Read, 0, C::OpenExisting);
+    FileHandle f =
+        FileHandle::open(QStringLiteral("\\store\\data.BIN"), FileHandle::Read, 0, C::OpenExisting);
     ASSERT_TRUE(f.isOpen());
     char buf[16] = {};
     EXPECT_EQ(f.read(buf, sizeof buf), 5);
@@ -67,21 +70,30 @@ TEST(FileHandle, CreationModes) {
 TEST(FileHandle, ShareModesRefuseConflictingOpensWithoutHarmingTheFile) {
     TempDevice dev;
     dev.writeFile(QStringLiteral("f.txt"), "keep");
-    FileHandle reader = FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting);
+    FileHandle reader =
+        FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting);
     ASSERT_TRUE(reader.isOpen());
-    FileHandle second = FileHandle::open(QStringLiteral("\\F.TXT"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting);
+    FileHandle second =
+        FileHandle::open(QStringLiteral("\\F.TXT"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting);
     EXPECT_TRUE(second.isOpen()) << "two readers that share reading";
-    FileHandle writer = FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Write, FileHandle::ShareRead | FileHandle::ShareWrite, C::CreateAlways);
+    FileHandle writer = FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Write,
+                                         FileHandle::ShareRead | FileHandle::ShareWrite, C::CreateAlways);
     EXPECT_FALSE(writer.isOpen());
     EXPECT_EQ(lastFileError(), FileError::SharingViolation);
-    EXPECT_EQ(dev.readFile(QStringLiteral("f.txt")), QByteArray("keep")) << "a refused truncating open truncates nothing";
+    EXPECT_EQ(dev.readFile(QStringLiteral("f.txt")), QByteArray("keep"))
+        << "a refused truncating open truncates nothing";
     reader.close();
     second.close();
-    FileHandle exclusive = FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Write, FileHandle::ShareNone, C::OpenExisting);
+    FileHandle exclusive = FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Write,
+                                            FileHandle::ShareNone, C::OpenExisting);
     ASSERT_TRUE(exclusive.isOpen());
-    EXPECT_FALSE(FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read, FileHandle::ShareRead | FileHandle::ShareWrite, C::OpenExisting).isOpen());
+    EXPECT_FALSE(FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read,
+                                  FileHandle::ShareRead | FileHandle::ShareWrite, C::OpenExisting)
+                     .isOpen());
     exclusive.close();
-    EXPECT_TRUE(FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting).isOpen());
+    EXPECT_TRUE(
+        FileHandle::open(QStringLiteral("\\f.txt"), FileHandle::Read, FileHandle::ShareRead, C::OpenExisting)
+            .isOpen());
 }
 
 TEST(FileHandle, FoldersRootAndNoAccessAreRefused) {
@@ -97,7 +109,8 @@ TEST(FileHandle, FoldersRootAndNoAccessAreRefused) {
 TEST(FileHandle, MovedHandleKeepsTheFileOpenAndReleasesItsShareOnce) {
     TempDevice dev;
     dev.writeFile(QStringLiteral("m.txt"), "abc");
-    FileHandle a = FileHandle::open(QStringLiteral("\\m.txt"), FileHandle::Read, FileHandle::ShareNone, C::OpenExisting);
+    FileHandle a =
+        FileHandle::open(QStringLiteral("\\m.txt"), FileHandle::Read, FileHandle::ShareNone, C::OpenExisting);
     FileHandle b = std::move(a);
     EXPECT_FALSE(a.isOpen());
     ASSERT_TRUE(b.isOpen());
@@ -106,5 +119,7 @@ TEST(FileHandle, MovedHandleKeepsTheFileOpenAndReleasesItsShareOnce) {
     EXPECT_EQ(b.read(&c, 1), 1);
     EXPECT_EQ(c, 'b');
     b = FileHandle();
-    EXPECT_TRUE(FileHandle::open(QStringLiteral("\\m.txt"), FileHandle::Read, FileHandle::ShareNone, C::OpenExisting).isOpen());
+    EXPECT_TRUE(
+        FileHandle::open(QStringLiteral("\\m.txt"), FileHandle::Read, FileHandle::ShareNone, C::OpenExisting)
+            .isOpen());
 }

@@ -1,7 +1,8 @@
 // Folder search, folder creation and removal, copy, delete and rename in the CE namespace.
-#include "support/TempDevice.h"
-#include "platform/core/FileHandle.h"
 #include "platform/core/FileSystem.h"
+
+#include "platform/core/FileHandle.h"
+#include "support/TempDevice.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -101,7 +102,8 @@ TEST(FileSystem, RenameChangesCaseButNeverReplaces) {
     EXPECT_TRUE(QFileInfo::exists(dev.host(QStringLiteral("Name.TXT"))));
     EXPECT_FALSE(QFileInfo::exists(dev.host(QStringLiteral("name.txt"))));
     dev.makeDir(QStringLiteral("dir/sub"));
-    EXPECT_FALSE(moveFile(QStringLiteral("\\dir"), QStringLiteral("\\dir\\sub\\inner"))) << "a folder into itself";
+    EXPECT_FALSE(moveFile(QStringLiteral("\\dir"), QStringLiteral("\\dir\\sub\\inner")))
+        << "a folder into itself";
     EXPECT_TRUE(moveFile(QStringLiteral("\\dir"), QStringLiteral("\\Dir2")));
     EXPECT_TRUE(QFileInfo(dev.host(QStringLiteral("Dir2/sub"))).isDir());
 }

@@ -1,6 +1,7 @@
 // Resolution of CE paths: letter case, new names, escapes from the root.
-#include "support/TempDevice.h"
 #include "platform/core/PathResolver.h"
+
+#include "support/TempDevice.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,8 +12,9 @@ using namespace platform;
 TEST(PathResolver, ResolvesEveryComponentWithoutRegardToCase) {
     TempDevice dev;
     dev.writeFile(QStringLiteral("store/Labels/Shop.lbl"), "x");
-    for (const char* path : {"\\store\\Labels\\Shop.lbl", "\\STORE\\labels\\SHOP.LBL", "/Store/LABELS/shop.lbl",
-                             "\\store\\\\Labels\\Shop.lbl", "store\\Labels\\Shop.lbl"}) {
+    for (const char* path :
+         {"\\store\\Labels\\Shop.lbl", "\\STORE\\labels\\SHOP.LBL", "/Store/LABELS/shop.lbl",
+          "\\store\\\\Labels\\Shop.lbl", "store\\Labels\\Shop.lbl"}) {
         const auto r = resolveCePath(QString::fromLatin1(path), Resolve::Existing);
         ASSERT_TRUE(r) << path;
         EXPECT_EQ(r->hostPath, dev.host(QStringLiteral("store/Labels/Shop.lbl"))) << path;
@@ -51,8 +53,12 @@ TEST(PathResolver, DotComponentsAndEscapesFailLikeMissingPaths) {
         bool ok;
     };
     const Case cases[] = {
-        {"\\store\\..\\store\\a.txt", false}, {"\\..\\etc\\passwd", false}, {"\\store\\.\\a.txt", false},
-        {"\\store\\outside\\etc", false},     {"\\store\\outside", false},  {"\\inside\\a.txt", true},
+        {"\\store\\..\\store\\a.txt", false},
+        {"\\..\\etc\\passwd", false},
+        {"\\store\\.\\a.txt", false},
+        {"\\store\\outside\\etc", false},
+        {"\\store\\outside", false},
+        {"\\inside\\a.txt", true},
         {"\\", true},
     };
     for (const Case& c : cases) {
@@ -62,7 +68,8 @@ TEST(PathResolver, DotComponentsAndEscapesFailLikeMissingPaths) {
             EXPECT_EQ(lastFileError(), FileError::PathNotFound) << c.path;
         }
     }
-    EXPECT_FALSE(resolveCePath(QStringLiteral("\\store\\a") + QChar(0) + QStringLiteral("b"), Resolve::AllowNew));
+    EXPECT_FALSE(
+        resolveCePath(QStringLiteral("\\store\\a") + QChar(0) + QStringLiteral("b"), Resolve::AllowNew));
 }
 
 TEST(PathResolver, SplitsOnBothSeparatorsAndSkipsEmptyComponents) {

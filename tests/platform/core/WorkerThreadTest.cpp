@@ -1,6 +1,7 @@
 // Worker threads with one argument.
-#include "platform/core/Event.h"
 #include "platform/core/WorkerThread.h"
+
+#include "platform/core/Event.h"
 
 #include <gtest/gtest.h>
 

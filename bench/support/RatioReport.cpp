@@ -1,0 +1,72 @@
+// Collects the mean real time of each benchmark and prints the comparison lines after the run.
+#include "RatioReport.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace bench {
+namespace {
+
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds; // benchmark name -> real seconds per iteration
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[run.benchmark_name()] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double scale(const std::string& unit) {
+    if (unit == "ms")
+        return 1e3;
+    if (unit == "us")
+        return 1e6;
+    if (unit == "ns")
+        return 1e9;
+    return 1.0;
+}
+
+} // namespace
+
+int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
+                   const std::vector<Timing>& timings) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    int missing = 0;
+    std::printf("\n");
+    for (const Timing& t : timings) {
+        const auto it = reporter.seconds.find(t.benchmark);
+        if (it == reporter.seconds.end()) {
+            ++missing;
+            continue;
+        }
+        std::printf("%s: %.3f %s per %s\n", t.what.c_str(), it->second * scale(t.unit), t.unit.c_str(),
+                    t.per.c_str());
+    }
+    for (const Comparison& c : comparisons) {
+        const auto ours = reporter.seconds.find(c.ours);
+        const auto peer = reporter.seconds.find(c.peer);
+        if (ours == reporter.seconds.end() || peer == reporter.seconds.end() || peer->second <= 0) {
+            ++missing;
+            continue;
+        }
+        const double k = scale(c.unit);
+        std::printf("%s: ratio %.2f (ours %.3f %s, %s %.3f %s)\n", c.what.c_str(),
+                    ours->second / peer->second, ours->second * k, c.unit.c_str(), c.peerLabel.c_str(),
+                    peer->second * k, c.unit.c_str());
+    }
+    std::fflush(stdout);
+    return missing == 0 ? 0 : 2;
+}
+
+} // namespace bench

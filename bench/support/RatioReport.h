@@ -1,0 +1,30 @@
+// Runs the registered Google Benchmarks and prints, last, one summary line per comparison:
+// "<what>: ratio R (ours X <unit>, <peer> Y <unit>)", where R = ours / peer (mean real time per
+// iteration), so R <= 1 means ours is at least as fast.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Comparison {
+    std::string what;      // "ini load"
+    std::string ours;      // name of our benchmark as registered
+    std::string peerLabel; // "SimpleIni"
+    std::string peer;      // name of the peer's benchmark
+    std::string unit;      // "ms" or "us"
+};
+
+// A single time, printed as "<what>: X <unit> per <per>".
+struct Timing {
+    std::string what;
+    std::string benchmark;
+    std::string unit;
+    std::string per;
+};
+
+int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
+                   const std::vector<Timing>& timings = {});
+
+} // namespace bench

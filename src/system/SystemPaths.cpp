@@ -5,6 +5,7 @@
 #include "system/CESystem.h"
 #include "system/PrinterFacadeHooks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 

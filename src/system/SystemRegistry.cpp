@@ -6,7 +6,6 @@
 #include "system/CESystem.h"
 #include "system/PrinterFacadeHooks.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <new>
 
@@ -23,10 +22,11 @@ RegistryKey openOrCreate(RegistryRoot root, const QString& subkey) {
     return key.isOpen() ? std::move(key) : RegistryKey::create(root, subkey);
 }
 
-void writeAndFlush(RegistryRoot root, const QString& subkey, const QString& name, std::uint32_t type,
-                   const QByteArray& bytes) {
+// Opens or creates the key, lets `write` store the value, closes the key and flushes the root.
+template <typename Write>
+void writeAndFlush(RegistryRoot root, const QString& subkey, Write write) {
     RegistryKey key = openOrCreate(root, subkey);
-    key.write(name, type, bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
+    write(key);
     key.close();
     platform::flushRegistry(root);
 }
@@ -80,10 +80,8 @@ bool CESystem::GetRegistryIntOrDefault(RegistryRoot root, const QString& subkey,
 }
 
 void CESystem::SetRegistryInt(RegistryRoot root, const QString& subkey, const QString& name, int value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                           static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
-    writeAndFlush(root, subkey, name, platform::RegistryType::Number, QByteArray(bytes, 4));
+    writeAndFlush(root, subkey,
+                  [&](RegistryKey& key) { key.writeNumber(name, static_cast<std::uint32_t>(value)); });
 }
 
 bool CESystem::GetRegistryString(RegistryRoot root, const QString& subkey, const QString& name,
@@ -111,11 +109,7 @@ bool CESystem::GetRegistryStringOrDefault(RegistryRoot root, const QString& subk
 
 void CESystem::SetRegistryString(RegistryRoot root, const QString& subkey, const QString& name,
                                  const QString& value) {
-    QByteArray bytes;
-    bytes.reserve((value.size() + 1) * 2);
-    platform::appendUtf16Le(bytes, value);
-    bytes.append(2, '\0');
-    writeAndFlush(root, subkey, name, platform::RegistryType::Text, bytes);
+    writeAndFlush(root, subkey, [&](RegistryKey& key) { key.writeText(name, value); });
 }
 
 void CESystem::SetSleepTimeout(int seconds) {

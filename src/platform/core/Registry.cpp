@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Utf16.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -122,14 +123,14 @@ public:
                std::uint32_t size);
     QList<RegistryValue> values(std::int64_t key);
 
-    const QString& file() const { return m_file; }
-
 private:
     explicit RegistryHive(QString file) : m_file(std::move(file)) {}
     bool openDatabase(bool create);
     bool ensureSchema();
     void closeDatabase();
     bool exec(const char* sql);
+    // The key's id; the caller holds m_mutex.
+    std::optional<std::int64_t> lookupKey(RegistryRoot root, const QStringList& components);
 
     QString m_file;
     std::mutex m_mutex;
@@ -236,14 +237,18 @@ void RegistryHive::closeDatabase() {
     m_db = nullptr;
 }
 
-std::optional<std::int64_t> RegistryHive::findKey(RegistryRoot root, const QStringList& components) {
-    std::lock_guard lock(m_mutex);
+std::optional<std::int64_t> RegistryHive::lookupKey(RegistryRoot root, const QStringList& components) {
     Use find(m_findKey);
     find.bind(1, static_cast<std::int64_t>(root));
     find.bind(2, components.join(u'\\').toCaseFolded());
     if (find.step() != SQLITE_ROW)
         return std::nullopt;
     return sqlite3_column_int64(find.get(), 0);
+}
+
+std::optional<std::int64_t> RegistryHive::findKey(RegistryRoot root, const QStringList& components) {
+    std::lock_guard lock(m_mutex);
+    return lookupKey(root, components);
 }
 
 std::optional<std::int64_t> RegistryHive::createKey(RegistryRoot root, const QStringList& components) {
@@ -262,14 +267,7 @@ std::optional<std::int64_t> RegistryHive::createKey(RegistryRoot root, const QSt
         insert.bind(3, path.toCaseFolded());
         ok = insert.step() == SQLITE_DONE;
     }
-    std::optional<std::int64_t> id;
-    if (ok) {
-        Use find(m_findKey);
-        find.bind(1, static_cast<std::int64_t>(root));
-        find.bind(2, components.join(u'\\').toCaseFolded());
-        if (find.step() == SQLITE_ROW)
-            id = sqlite3_column_int64(find.get(), 0);
-    }
+    const std::optional<std::int64_t> id = ok ? lookupKey(root, components) : std::nullopt;
     if (id) {
         Use commit(m_commit);
         if (commit.step() == SQLITE_DONE)
@@ -334,8 +332,8 @@ QList<RegistryValue> RegistryHive::values(std::int64_t key) {
         RegistryValue v;
         v.name = columnText(list.get(), 0);
         v.type = static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1));
-        const int bytes = sqlite3_column_bytes(list.get(), 2);
-        v.data = QByteArray(static_cast<const char*>(sqlite3_column_blob(list.get(), 2)), bytes);
+        const void* data = sqlite3_column_blob(list.get(), 2);
+        v.data = QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(list.get(), 2));
         out.append(std::move(v));
     }
     return out;
@@ -379,6 +377,23 @@ RegistryStatus RegistryKey::read(const QString& name, void* buffer, std::uint32_
 
 bool RegistryKey::write(const QString& name, std::uint32_t type, const void* data, std::uint32_t size) {
     return m_hive && m_hive->write(m_id, name, type, data, size);
+}
+
+bool RegistryKey::writeNumber(const QString& name, std::uint32_t value) {
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
+        static_cast<unsigned char>((value >> 16) & 0xFF), static_cast<unsigned char>(value >> 24)};
+    return write(name, RegistryType::Number, bytes, sizeof bytes);
+}
+
+bool RegistryKey::writeText(const QString& name, QStringView text) {
+    QByteArray bytes;
+    bytes.reserve((text.size() + 1) * 2);
+    appendUtf16Le(bytes, text);
+    bytes.append(2, '\0');
+    if (bytes.size() > static_cast<qsizetype>(kRegistryMaxValueBytes))
+        return false;
+    return write(name, RegistryType::Text, bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
 }
 
 QList<RegistryValue> RegistryKey::values() const {

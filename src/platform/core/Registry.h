@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
 
@@ -73,6 +74,10 @@ public:
     // Writes (creates or replaces) a value; false when the key is not open, the name or data is too
     // long, or the hive cannot be written.
     bool write(const QString& name, std::uint32_t type, const void* data, std::uint32_t size);
+    // Writes a number: type Number, its 4 bytes little-endian.
+    bool writeNumber(const QString& name, std::uint32_t value);
+    // Writes a text: type Text, its UTF-16LE units and a terminating NUL.
+    bool writeText(const QString& name, QStringView text);
     // Every value of the key, ordered by name without regard to case.
     QList<RegistryValue> values() const;
 

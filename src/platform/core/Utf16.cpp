@@ -18,6 +18,8 @@ QString decodeUtf16Le(const unsigned char* data, qsizetype bytes) {
     qsizetype length = 0;
     while (length < units && unitAt(length) != 0)
         ++length;
+    if (length == 0)
+        return QString();
     QString text(length, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(text.data());
     if (std::endian::native == std::endian::little && 2 * length <= bytes) {

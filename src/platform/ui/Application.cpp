@@ -1,6 +1,8 @@
 // The application object and the touch style.
 #include "platform/ui/Application.h"
 
+#include "platform/ui/DeviceMonitor.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -29,6 +31,7 @@ int Application::run(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
     applyTouchStyle();
+    const DeviceMonitor devices;
     if (!gInstance || !gInstance->initInstance())
         return 0;
     return QApplication::exec();

@@ -2,6 +2,7 @@
 // boxes, device-change delivery, panes and the wait cursor.
 #include "EveryControlDlg.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/ui/DeviceMonitor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/WaitCursor.h"
@@ -202,6 +203,44 @@ TEST_F(DialogTest, TheWaitCursorShowsWhileItsObjectLives) {
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceMonitor, UdevEventsBecomeArrivalsAndRemovals) {
+    using platform::ui::DeviceChange;
+    struct Case {
+        const char* action;
+        const char* subsystem;
+        const char* type;
+        const char* name;
+        std::optional<DeviceChange> expected;
+    };
+    const Case cases[] = {
+        {"add", "tty", "", "ttyUSB0",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(3, "ttyUSB0")}},
+        {"remove", "tty", "", "ttyUSB0",
+         DeviceChange{DeviceChange::kRemoveComplete, platform::ui::deviceBroadcastRecord(3, "ttyUSB0")}},
+        {"add", "usb", "usb_device", "1-1",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(5, {})}},
+        {"add", "block", "disk", "sdb",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(2, "sdb")}},
+        {"add", "block", "partition", "sdb1", std::nullopt},
+        {"add", "usb", "usb_interface", "1-1:1.0", std::nullopt},
+        {"change", "tty", "", "ttyUSB0", std::nullopt},
+        {"bind", "usb", "usb_device", "1-1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto change = platform::ui::deviceChangeFor(c.action, c.subsystem, c.type, c.name);
+        ASSERT_EQ(change.has_value(), c.expected.has_value())
+            << c.action << ' ' << c.subsystem << ' ' << c.type;
+        if (change) {
+            EXPECT_EQ(change->event, c.expected->event);
+            EXPECT_EQ(change->record, c.expected->record);
+        }
+    }
 }
 
 } // namespace

@@ -72,7 +72,9 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
         for (unsigned id : kStrings)
             EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
-        for (const auto& [id, controls] : kTemplates) {
+        for (const auto& entry : kTemplates) {
+            const unsigned id = entry.first;
+            const QList<int>& controls = entry.second;
             TemplateView view(id);
             harness.whenOpened(id, [&](platform::ui::Dialog& d) {
                 const QSet<int> ids = controlIds(d);

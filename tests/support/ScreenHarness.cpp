@@ -107,3 +107,9 @@ void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& t
     if (auto* edit = qobject_cast<QLineEdit*>(dialog.control(id).widget()))
         edit->setText(text);
 }
+
+// Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has
+// loaded fonts and never frees it; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

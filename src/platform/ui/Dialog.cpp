@@ -104,7 +104,8 @@ bool Dialog::loadTemplate() {
     buffer.open(QIODevice::ReadOnly);
     QWidget* form = loader.load(&buffer, window.get());
     if (!form) {
-        qWarning("dialog template %u does not load: %s", m_templateId, qPrintable(loader.errorString()));
+        qWarning("dialog template %u of %s does not load: %s", m_templateId, m_class.name,
+                 qPrintable(loader.errorString()));
         return false;
     }
     auto* layout = new QVBoxLayout(window.get());

@@ -43,7 +43,7 @@ CDriverPrinter::~CDriverPrinter() {
 
 bool CDriverPrinter::Request(DriverRequest request, const quint8* input, quint32 inputSize, quint8* output,
                              quint32* bytesReturned) {
-    const DriverRequestSpec& row = driverRequest(request);
+    const DriverRequestRow& row = driverRequest(request);
     if (row.outputSize)
         row.fillPreset(output);
     const auto handle = row.device() == DriverDevice::Keyboard ? m_hKeyboard : m_hPrinter;

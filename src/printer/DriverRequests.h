@@ -95,7 +95,7 @@ enum class DriverRequest {
 
 enum class DriverDevice { Printer, Keyboard };
 
-struct DriverRequestSpec {
+struct DriverRequestRow {
     DriverRequest request;
     const char* operation; // the client operation, overloads told apart by their arguments
     quint32 code;
@@ -115,7 +115,7 @@ struct DriverRequestSpec {
 };
 
 // Every row, in the order of DriverRequest.
-std::span<const DriverRequestSpec> driverRequests();
-const DriverRequestSpec& driverRequest(DriverRequest request);
+std::span<const DriverRequestRow> driverRequests();
+const DriverRequestRow& driverRequest(DriverRequest request);
 // The row a driver serves for a code and sizes; nothing when no row has them.
-const DriverRequestSpec* findDriverRequest(quint32 code, quint32 inputLength, quint32 outputLength);
+const DriverRequestRow* findDriverRequest(quint32 code, quint32 inputLength, quint32 outputLength);

@@ -339,7 +339,7 @@ protected:
 
     void runEveryCase(bool succeed) {
         for (const Case& c : cases()) {
-            const DriverRequestSpec& row = driverRequest(c.request);
+            const DriverRequestRow& row = driverRequest(c.request);
             SCOPED_TRACE(row.operation);
             auto printer = makePrinter(c.printerType);
             if (!c.answer.isEmpty())

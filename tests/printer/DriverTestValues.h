@@ -1,4 +1,4 @@
-// Helpers for the driver client tests: little-endian byte strings and a one-line summary of results.
+// Little-endian byte strings and one-line result summaries for the driver client tests.
 #pragma once
 
 #include <QByteArray>

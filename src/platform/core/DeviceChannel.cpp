@@ -51,7 +51,7 @@ public:
         }
         if (!reply->success)
             return false;
-        if (reply->outputLength)
+        if (reply->outputLength && output)
             std::memcpy(output, m_reply.data(), reply->outputLength);
         *count = reply->count;
         return true;

@@ -1,0 +1,198 @@
+// Socket handling of the engine.
+#include "engine/EngineServer.h"
+
+#include "engine/RequestParser.h"
+
+#include <QDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char c = 's';
+    (void)!::write(gSignalPipe[1], &c, 1);
+}
+
+int listenOn(const QString& path) {
+    const QByteArray p = path.toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(p.size()) >= sizeof addr.sun_path) {
+        qWarning("qmt-engine: socket path %s is too long", p.constData());
+        return -1;
+    }
+    std::memcpy(addr.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
+    ::unlink(p.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(fd, 16) < 0) {
+        qWarning("qmt-engine: cannot listen on %s: %s", p.constData(), std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+EngineServer::EngineServer(Engine& engine, const QString& runDir) : m_engine(engine), m_runDir(runDir) {}
+
+EngineServer::~EngineServer() {
+    closeAll();
+}
+
+bool EngineServer::listen() {
+    QDir().mkpath(m_runDir);
+    m_printer = listenOn(m_runDir + QStringLiteral("/PRN1"));
+    m_keyboard = listenOn(m_runDir + QStringLiteral("/KBD1"));
+    return m_printer >= 0 && m_keyboard >= 0;
+}
+
+int EngineServer::run() {
+    if (::pipe2(gSignalPipe, O_CLOEXEC) < 0)
+        return 1;
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    for (;;) {
+        pollfd fds[3] = {{gSignalPipe[0], POLLIN, 0}, {m_printer, POLLIN, 0}, {m_keyboard, POLLIN, 0}};
+        // The timeout lets pages finish printing while no request comes in.
+        const int n = ::poll(fds, 3, 50);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (fds[0].revents)
+            break;
+        if (fds[1].revents & POLLIN)
+            accept(m_printer, DriverDevice::Printer);
+        if (fds[2].revents & POLLIN)
+            accept(m_keyboard, DriverDevice::Keyboard);
+        m_engine.advance();
+    }
+    closeAll();
+    return 0;
+}
+
+void EngineServer::accept(int listener, DriverDevice device) {
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0)
+        return;
+    std::lock_guard lock(m_mutex);
+    // Connections whose threads have ended are reaped here.
+    for (auto it = m_connections.begin(); it != m_connections.end();) {
+        if (it->fd < 0) {
+            it->thread.join();
+            it = m_connections.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Each connection has a thread; beyond a sane number of clients a new one is turned away.
+    constexpr std::size_t kMaxConnections = 64;
+    if (m_connections.size() >= kMaxConnections) {
+        ::close(fd);
+        return;
+    }
+    m_connections.push_back({fd, {}});
+    try {
+        m_connections.back().thread = std::thread([this, fd, device] { serve(fd, device); });
+    } catch (const std::system_error&) {
+        m_connections.pop_back();
+        ::close(fd);
+    }
+}
+
+void EngineServer::serve(int fd, DriverDevice device) {
+    RequestParser parser;
+    std::vector<char> chunk(64 * 1024);
+    quint64 answered = 0;
+    bool open = true;
+    while (open) {
+        const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        parser.feed(chunk.data(), n);
+        platform::RequestHeader header;
+        QByteArray input;
+        auto status = RequestParser::Status::NeedMore;
+        while (open && (status = parser.next(header, input)) == RequestParser::Status::Ready) {
+            const EngineReply reply = m_engine.handle(device, header, input, answered);
+            if (reply.delayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+            if (reply.drop) {
+                open = false;
+                break;
+            }
+            QByteArray frame(static_cast<qsizetype>(platform::kReplyHeaderSize), '\0');
+            platform::encodeReplyHeader(
+                {reply.success, reply.count, static_cast<quint32>(reply.output.size())},
+                reinterpret_cast<quint8*>(frame.data()));
+            frame += reply.output;
+            open = sendAll(fd, frame.constData(), static_cast<std::size_t>(frame.size()));
+            ++answered;
+        }
+        if (open && status == RequestParser::Status::Malformed) {
+            m_engine.malformed(device);
+            open = false;
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    for (auto& c : m_connections)
+        if (c.fd == fd) {
+            ::close(fd);
+            c.fd = -1;
+        }
+}
+
+void EngineServer::closeAll() {
+    for (int* listener : {&m_printer, &m_keyboard})
+        if (*listener >= 0) {
+            ::close(*listener);
+            *listener = -1;
+        }
+    ::unlink((m_runDir + QStringLiteral("/PRN1")).toLocal8Bit().constData());
+    ::unlink((m_runDir + QStringLiteral("/KBD1")).toLocal8Bit().constData());
+    std::list<Connection> connections;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& c : m_connections)
+            if (c.fd >= 0)
+                ::shutdown(c.fd, SHUT_RDWR);
+        connections.swap(m_connections);
+    }
+    for (auto& c : connections) {
+        c.thread.join();
+        if (c.fd >= 0)
+            ::close(c.fd);
+    }
+}
+
+} // namespace engine

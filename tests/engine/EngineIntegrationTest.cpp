@@ -1,0 +1,280 @@
+// The driver client against the real stand-in over its sockets: construction, a printed page as a
+// PNG, the keyboard layout, the geometry record across a restart, fault injection, malformed frames
+// and a stand-in that dies in the middle of a page.
+#include "platform/core/DeviceChannel.h"
+#include "printer/CDriverPrinter.h"
+#include "support/EngineProcess.h"
+#include "support/TempDevice.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(kWaitMs);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(5);
+    }
+    return condition();
+}
+
+class LiveEngine : public ::testing::Test {
+protected:
+    explicit LiveEngine(
+        const QString& profile = QStringLiteral("[engine]\ncalibration_ms = 0\ncut_ms = 50\n"))
+        : device(profile) {}
+
+    void start(const QStringList& arguments = {}) { ASSERT_TRUE(engine.start(device.dir(), arguments)); }
+
+    QString log() const {
+        QFile f(device.dir() + QStringLiteral("/engine/request.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // Prints lines 0..count-1; line j has dot j (and dot 1247) set.
+    void printPage(CDriverPrinter& printer, int count) {
+        ASSERT_TRUE(printer.SetPrintSpeed(300000));
+        ASSERT_TRUE(printer.StartDoc());
+        ASSERT_TRUE(printer.StartPage());
+        for (int j = 0; j < count; ++j) {
+            std::array<quint8, 156> line{};
+            line[static_cast<std::size_t>(j / 8)] = static_cast<quint8>(0x80 >> (j % 8));
+            line[155] |= 0x01;
+            ASSERT_EQ(printer.PrintRasterLine(line.data()), 156u);
+        }
+        ASSERT_TRUE(printer.EndPage());
+    }
+
+    TempDevice device;
+    EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
+};
+
+TEST_F(LiveEngine, ClientFindsTheTypeAndRasterWidth) {
+    start();
+    CDriverPrinter printer;
+    EXPECT_TRUE(printer.IsOpen());
+    EXPECT_EQ(printer.GetPrinterType(), 56u);
+    EXPECT_EQ(printer.GetRasterDots(), 1248u);
+    std::array<quint8, 255> rdw{};
+    EXPECT_TRUE(printer.GetRDWData(rdw));
+    EXPECT_EQ(rdw::horizontalDpi(rdw), 300);
+    EXPECT_EQ(rdw::panelCount(rdw), 1);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rdw.data() + rdw::serialOffset(rdw))), "QMT0000001");
+    EXPECT_TRUE(log().contains(QStringLiteral("PRN1 0x0018602C GetRDWData in=0 out=255 ok")));
+}
+
+class LiveQrl91 : public LiveEngine {
+protected:
+    LiveQrl91() : LiveEngine(QStringLiteral("[engine]\nprinter_type = 58\n")) {}
+};
+
+TEST_F(LiveQrl91, TypeFromTheProfileSetsTheWiderHead) {
+    start();
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.GetPrinterType(), 58u);
+    EXPECT_EQ(printer.GetRasterDots(), 2592u);
+    QString first, second;
+    ASSERT_TRUE(printer.GetSupplyName(first, second));
+    EXPECT_EQ(first, "Y345");
+    EXPECT_EQ(second, "Y");
+}
+
+TEST_F(LiveEngine, PageComesOutAsAPngWithItsDots) {
+    start();
+    CDriverPrinter printer;
+    printPage(printer, 40);
+    ASSERT_TRUE(waitFor([&] { return !printer.IsPrinting() && !printer.IsPrintPending(); }));
+    EXPECT_TRUE(printer.EndDoc());
+    const QString png = device.dir() + QStringLiteral("/engine/printed/page-00001.png");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(png); }));
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(1248, 40));
+    for (int j = 0; j < 40; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(image.pixel(j, j), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(j + 1, j), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(1247, j), qRgb(0, 0, 0));
+    }
+    EXPECT_TRUE(waitFor([&] { return log().contains(QStringLiteral("event page 1 printed, 40 lines")); }));
+    quint32 labels = 0, inches = 0, cuts = 0;
+    ASSERT_TRUE(printer.GetLifetimeInfo(labels, inches, cuts));
+    EXPECT_EQ(labels, 1u);
+}
+
+TEST_F(LiveEngine, CutIsPendingForAMomentAndLogged) {
+    start();
+    CDriverPrinter printer;
+    ASSERT_TRUE(printer.DoSingleCut());
+    EXPECT_TRUE(waitFor([&] { return !printer.IsCutPending(); }));
+    EXPECT_TRUE(log().contains(QStringLiteral("event cut")));
+}
+
+TEST_F(LiveEngine, KeyboardLayoutRoundTripAndRefusal) {
+    start();
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(4)), 1);
+    EXPECT_EQ(printer.GetKeyboardLayout(), 4u);
+    EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(9)), 0);
+    EXPECT_EQ(printer.GetKeyboardLayout(), 4u);
+}
+
+TEST_F(LiveEngine, GeometryRecordSurvivesARestart) {
+    start();
+    QuartzSensorVariables geometry;
+    for (int i = 0; i < QuartzSensorVariables::kWordCount; ++i)
+        geometry.setWord(i, 1000 + static_cast<quint32>(i));
+    {
+        CDriverPrinter printer;
+        ASSERT_TRUE(printer.SetPEBDimensions(geometry));
+    }
+    ASSERT_EQ(engine.stop(), 0);
+    EXPECT_FALSE(QFile::exists(device.dir() + QStringLiteral("/run/PRN1"))) << "sockets removed";
+    EXPECT_FALSE(QFile::exists(device.dir() + QStringLiteral("/run/KBD1")));
+    start();
+    CDriverPrinter printer;
+    QuartzSensorVariables back;
+    ASSERT_TRUE(printer.GetPEBDimensions(back));
+    EXPECT_EQ(back, geometry);
+    std::array<quint32, 9> nine{};
+    ASSERT_TRUE(printer.GetWRNPEBDimensions(nine));
+    EXPECT_EQ(nine[8], 1008u);
+}
+
+TEST_F(LiveEngine, KilledInTheMiddleOfAPageTheNextRequestsFailAtOnce) {
+    start();
+    CDriverPrinter printer;
+    ASSERT_TRUE(printer.StartDoc());
+    ASSERT_TRUE(printer.StartPage());
+    std::array<quint8, 156> line{};
+    ASSERT_EQ(printer.PrintRasterLine(line.data()), 156u);
+    engine.kill();
+    QDeadlineTimer deadline(kWaitMs);
+    EXPECT_EQ(printer.PrintRasterLine(line.data()), 0u);
+    EXPECT_FALSE(printer.EndPage());
+    EXPECT_FALSE(printer.IsPrinting());
+    EXPECT_EQ(printer.GetThermistorTemp(), 0.0);
+    EXPECT_FALSE(deadline.hasExpired());
+}
+
+TEST_F(LiveEngine, InjectedFailuresFromTheCommandLineAndTheControlFile) {
+    start({QStringLiteral("--fail"), QStringLiteral("0x00186104")});
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.GetThermistorTemp(), 0.0);
+    EXPECT_TRUE(log().contains(QStringLiteral("0x00186104 GetThermistorTemp in=0 out=8 failed (injected)")));
+    EXPECT_TRUE(printer.StartDoc());
+
+    QFile control(device.dir() + QStringLiteral("/engine/control.ini"));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+    control.write("fail = 0x00186124\ncalibration_fail = 0x4\n");
+    control.close();
+    EXPECT_FALSE(printer.StartDoc());
+    EXPECT_GT(printer.GetThermistorTemp(), 20.0) << "the file's list replaces the command line's";
+    quint32 mask = 7;
+    EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+}
+
+TEST_F(LiveEngine, DroppedConnectionFailsEveryLaterRequest) {
+    start({QStringLiteral("--drop-after"), QStringLiteral("2")});
+    CDriverPrinter printer; // two requests: raster width and RDW record
+    EXPECT_EQ(printer.GetRasterDots(), 0u);
+    EXPECT_FALSE(printer.StartDoc());
+    EXPECT_TRUE(log().contains(QStringLiteral("dropped")));
+}
+
+TEST_F(LiveEngine, SlowAnswersStillArrive) {
+    start({QStringLiteral("--delay"), QStringLiteral("20")});
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.GetRasterDots(), 1248u);
+}
+
+TEST_F(LiveEngine, WrongSizesAreRefusedAndMalformedFramesCloseOnlyTheirConnection) {
+    start();
+    const auto handle = platform::openDevice(QStringLiteral("PRN1:"));
+    std::array<quint8, 8> out{};
+    EXPECT_FALSE(platform::deviceIoControl(handle, 0x00186038, nullptr, 0, out.data(), 8, nullptr));
+    EXPECT_TRUE(platform::deviceIoControl(handle, 0x00186038, nullptr, 0, out.data(), 4, nullptr));
+    EXPECT_TRUE(log().contains(QStringLiteral("refused")));
+
+    const QByteArray path = (device.dir() + QStringLiteral("/run/PRN1")).toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const char garbage[16] = {9, 9, 9, 9};
+    ASSERT_EQ(::send(fd, garbage, sizeof garbage, MSG_NOSIGNAL), 16);
+    char c;
+    EXPECT_EQ(::recv(fd, &c, 1, 0), 0) << "closed without an answer";
+    ::close(fd);
+
+    EXPECT_TRUE(platform::deviceIoControl(handle, 0x00186038, nullptr, 0, out.data(), 4, nullptr));
+    platform::closeDevice(handle);
+    EXPECT_TRUE(log().contains(QStringLiteral("malformed frame")));
+}
+
+TEST_F(LiveEngine, ClientsBeyondTheLimitAreTurnedAwayWhileOthersAreServed) {
+    start();
+    CDriverPrinter first;
+    const QByteArray path = (device.dir() + QStringLiteral("/run/PRN1")).toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    std::vector<int> idle;
+    for (int i = 0; i < 80; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        idle.push_back(fd);
+    }
+    char c;
+    EXPECT_EQ(::recv(idle.back(), &c, 1, 0), 0) << "turned away";
+    EXPECT_EQ(first.GetRasterDots(), 1248u);
+    for (int fd : idle)
+        ::close(fd);
+    EXPECT_TRUE(
+        waitFor([] { return CDriverPrinter().IsOpen() && CDriverPrinter().GetRasterDots() == 1248; }));
+}
+
+TEST_F(LiveEngine, HeadWarmsWhilePrinting) {
+    start();
+    CDriverPrinter printer;
+    const double cold = printer.GetThermistorTemp();
+    ASSERT_TRUE(printer.StartDoc());
+    ASSERT_TRUE(printer.SetPrintSpeed(60)); // 18 lines a second
+    ASSERT_TRUE(printer.StartPage());
+    std::array<quint8, 156> line{};
+    for (int i = 0; i < 30; ++i) // over a second and a half of printing
+        printer.PrintRasterLine(line.data());
+    ASSERT_TRUE(printer.EndPage());
+    ASSERT_TRUE(waitFor([&] { return printer.IsPrinting(); }));
+    EXPECT_NE(printer.ReadSensors() & 0x40, 0);
+    QThread::msleep(150);
+    EXPECT_GT(printer.GetThermistorTemp(), cold);
+    EXPECT_TRUE(printer.CancelPrinting());
+    EXPECT_FALSE(printer.IsPrinting());
+}
+
+TEST(WithoutEngine, ClientCompletesAndAnswersPresetsAtOnce) {
+    TempDevice device;
+    QDeadlineTimer deadline(kWaitMs);
+    CDriverPrinter printer;
+    EXPECT_FALSE(printer.IsOpen());
+    EXPECT_EQ(printer.GetPrinterType(), 0u);
+    EXPECT_EQ(printer.PrinterDensity(), 0.5);
+    EXPECT_EQ(printer.GetEpotVal(0), 0xFFFFFFFFu);
+    EXPECT_FALSE(deadline.hasExpired());
+}
+
+} // namespace

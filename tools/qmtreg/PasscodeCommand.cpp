@@ -37,7 +37,7 @@ QString readLine(bool terminal) {
     if (line.endsWith('\r'))
         line.chop(1);
     const QString text = QString::fromLocal8Bit(line);
-    // Nothing of the entry stays in memory that is not needed.
+    // The raw input is wiped once decoded.
     std::memset(line.data(), 0, static_cast<size_t>(line.size()));
     return text;
 }

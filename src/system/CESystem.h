@@ -3,6 +3,7 @@
 // numbers and texts, the power manager's sleep timeout, input-method support and fonts, Caps Lock.
 #pragma once
 
+#include "platform/core/Library.h"
 #include "platform/core/Registry.h"
 
 #include <QString>
@@ -54,6 +55,12 @@ public:
     static bool IsVestaRegistry();
     static bool IsVestaSleepSettings();
     static bool IsOkapiSleepSettings();
+
+    // Language resources: loads prefix + baseName from the application's library folder, falling back to
+    // "EN_" + baseName, stores the result (null when neither loads) in `handle` and makes it the resource
+    // source. A handle passed in is released first.
+    static void LoadLanguageDll(const QString& prefix, const QString& baseName,
+                                platform::LibraryHandle& handle);
 
     // Input methods and fonts.
     static bool IMEIsSupported();

@@ -1,4 +1,5 @@
 // qmtreg: reads and writes the registry hive of a device folder, for integrators and tests.
+#include "PasscodeCommand.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Utf16.h"
@@ -23,6 +24,7 @@ constexpr int kUsage = 2;
 const char* const kHelp = R"(usage: qmtreg [--device DIR] get ROOT KEY VALUE
        qmtreg [--device DIR] set ROOT KEY VALUE (--int N | --text T)
        qmtreg [--device DIR] list ROOT KEY
+       qmtreg [--device DIR] passcode set
        qmtreg --help
 
 Reads and writes the registry hive of a device folder (DIR; without --device the folder named by
@@ -32,6 +34,9 @@ QMT_DEVICE, or the current folder).
   get    prints the value: numbers in decimal, texts as they are, other types as hexadecimal bytes
   set    writes a 32-bit number (-2147483648 to 4294967295) or a text, creating the key, and flushes
   list   prints each value of the key as: NAME (number|text|type N) = VALUE
+  passcode set
+         asks twice for a new six-digit service passcode (without echo), or reads it from standard
+         input when that is not a terminal, and stores only its hash; anything else is refused
 Exit status: 0 success, 1 key or value missing or the hive cannot be used, 2 bad usage.
 )";
 
@@ -157,6 +162,11 @@ int main(int argc, char** argv) {
         args = args.mid(2);
     }
     const QString command = args.value(0);
+    if (command == QLatin1StringView("passcode")) {
+        if (args.size() != 2 || args.at(1) != QLatin1StringView("set"))
+            return fail(kUsage, QStringLiteral("passcode takes the one command set (try --help)"));
+        return setPasscode();
+    }
     const qsizetype wanted = command == QLatin1StringView("get")    ? 4
                              : command == QLatin1StringView("set")  ? 6
                              : command == QLatin1StringView("list") ? 3

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -399,7 +400,19 @@ QList<RegistryValue> RegistryKey::values() const {
     return m_hive ? m_hive->values(m_id) : QList<RegistryValue>();
 }
 
-bool flushRegistry(RegistryRoot) {
+namespace {
+std::atomic<std::uint64_t> gFlushCounts[2];
+std::atomic<std::uint64_t>& flushCounter(RegistryRoot root) {
+    return gFlushCounts[root == RegistryRoot::CurrentUser ? 1 : 0];
+}
+} // namespace
+
+std::uint64_t registryFlushCount(RegistryRoot root) {
+    return flushCounter(root).load();
+}
+
+bool flushRegistry(RegistryRoot root) {
+    ++flushCounter(root);
     if (RegistryHive::current(false))
         return true;
     return !QFileInfo::exists(currentDevice()->registryFile);

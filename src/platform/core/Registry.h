@@ -90,5 +90,7 @@ private:
 // Makes everything written under the root so far durable. Writes are synced when they commit, so this
 // only confirms that the hive is reachable; false when it cannot be opened.
 bool flushRegistry(RegistryRoot root);
+// How often the root has been flushed in this process (lets tests see a flush).
+std::uint64_t registryFlushCount(RegistryRoot root);
 
 } // namespace platform

@@ -1,0 +1,81 @@
+// Start-up: the language prefix from the settings file or the registry, the language library, the menu.
+#include "app/CDiagnosticApp.h"
+
+#include "app/CMainMenuDlg.h"
+#include "files/CIniFile.h"
+#include "platform/core/Registry.h"
+#include "platform/core/ResourceSource.h"
+#include "system/CESystem.h"
+
+namespace {
+
+const QString kSettingsFile = QStringLiteral("\\store\\systemsettings.ini");
+const QString kPrefixKey = QStringLiteral("languageprefix");
+const QString kLocalSetupKey = QStringLiteral("Software\\KTX\\SysSetup\\LocalSetup");
+const QString kPrefixValue = QStringLiteral("LanguagePrefix");
+const QString kDefaultPrefix = QStringLiteral("EN_");
+const QString kLibraryBaseName = QStringLiteral("QMTDiagnostic.dll");
+const QString kRegistryKeyName = QStringLiteral("Local AppWizard-Generated Applications");
+
+// 256 UTF-16 units: at most 255 characters and the terminator.
+constexpr std::uint32_t kPrefixBufferBytes = 512;
+
+// The terminated UTF-16LE string at the start of `bytes`; it ends at the value's end when the
+// terminator is missing.
+QString terminatedUtf16(const unsigned char* bytes, std::uint32_t size) {
+    QString text;
+    for (std::uint32_t i = 0; i + 1 < size; i += 2) {
+        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+} // namespace
+
+CDiagnosticApp::CDiagnosticApp() = default;
+
+CDiagnosticApp::~CDiagnosticApp() {
+    // The process ends here; the library goes last, once nothing can read from it any more.
+    if (platform::resourceSource() == m_hLanguageDll)
+        platform::setResourceSource(nullptr);
+    platform::releaseLibrary(m_hLanguageDll);
+}
+
+bool CDiagnosticApp::initInstance() {
+    setRegistryKey(kRegistryKeyName);
+    LoadLanguageResources(GetLanguagePrefix());
+    {
+        CMainMenuDlg menu;
+        setMainWindow(&menu);
+        menu.runModal();
+        setMainWindow(nullptr);
+    }
+    return false;
+}
+
+QString CDiagnosticApp::GetLanguagePrefix() {
+    CIniFile settings;
+    settings.LoadIniFile(kSettingsFile);
+    const QString prefix = settings.GetStringValue(kPrefixKey);
+    if (!prefix.isEmpty())
+        return prefix;
+
+    platform::RegistryKey key =
+        platform::RegistryKey::open(platform::RegistryRoot::LocalMachine, kLocalSetupKey);
+    if (!key.isOpen())
+        return kDefaultPrefix;
+    unsigned char buffer[kPrefixBufferBytes] = {};
+    std::uint32_t size = sizeof buffer;
+    const platform::RegistryStatus status = key.read(kPrefixValue, buffer, size);
+    key.close();
+    if (status != platform::RegistryStatus::Ok)
+        return kDefaultPrefix;
+    return terminatedUtf16(buffer, size);
+}
+
+void CDiagnosticApp::LoadLanguageResources(const QString& prefix) {
+    CESystem::LoadLanguageDll(prefix, kLibraryBaseName, m_hLanguageDll);
+}

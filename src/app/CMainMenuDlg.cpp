@@ -1,0 +1,55 @@
+// The main menu: opens the screens, unlocks the service buttons after the passcode, flushes the
+// registry on exit.
+#include "app/CMainMenuDlg.h"
+
+#include "app/CPasscodeDlg.h"
+#include "platform/core/Registry.h"
+
+using platform::ui::Notification;
+
+namespace {
+
+constexpr int kPasscodeButton = 1092;
+constexpr int kExitButton = 1034;
+// Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
+constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
+// Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
+constexpr int kUnlockedButtons[] = {1093, 1094, 1096, 1097, 1099};
+
+} // namespace
+
+const platform::ui::DialogClass CMainMenuDlg::s_class = {
+    "CMainMenuDlg",
+    {
+        platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
+    },
+};
+
+CMainMenuDlg::CMainMenuDlg() : Dialog(IDD, s_class) {}
+
+CMainMenuDlg::~CMainMenuDlg() = default;
+
+void CMainMenuDlg::exchangeData(platform::ui::DataExchange&) {}
+
+bool CMainMenuDlg::initDialog() {
+    Dialog::initDialog();
+    for (int id : kLockedButtons)
+        control(id).show(false);
+    return true;
+}
+
+void CMainMenuDlg::OnPasscode() {
+    CPasscodeDlg passcode;
+    passcode.runModal();
+    if (passcode.Accepted()) {
+        for (int id : kUnlockedButtons)
+            control(id).show(true);
+    }
+}
+
+void CMainMenuDlg::OnExit() {
+    platform::flushRegistry(platform::RegistryRoot::CurrentUser);
+    platform::flushRegistry(platform::RegistryRoot::LocalMachine);
+    onCancel();
+}

@@ -1,0 +1,24 @@
+// The main menu (template 139): the application's one top-level screen. Its calibration, test-print and
+// export buttons stay hidden until the service passcode has been entered; its exit button makes the
+// registry durable before the application ends.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+class CMainMenuDlg final : public platform::ui::Dialog {
+public:
+    static constexpr unsigned IDD = 139;
+
+    CMainMenuDlg();
+    ~CMainMenuDlg() override;
+
+protected:
+    void exchangeData(platform::ui::DataExchange& dx) override;
+    bool initDialog() override;
+
+private:
+    void OnPasscode();
+    void OnExit();
+
+    static const platform::ui::DialogClass s_class;
+};

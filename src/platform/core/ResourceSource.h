@@ -1,0 +1,27 @@
+// The current resource source: the language resource library whose dialog templates and strings are
+// used from now on. Lookups copy what they return, so nothing refers into a library once released.
+#pragma once
+
+#include "platform/core/Library.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Makes `library` (null included) the resource source. The caller keeps the library loaded while it is
+// the source.
+void setResourceSource(LibraryHandle library);
+LibraryHandle resourceSource();
+
+// The dialog template with that ID from the current source; nothing when there is no source, the source
+// is not a language resource library, or it has no such template.
+std::optional<QByteArray> resourceTemplate(unsigned id);
+// The string with that ID from the current source, as resourceTemplate.
+std::optional<QString> resourceString(unsigned id);
+// The IDs of every template of the current source, ascending.
+QList<unsigned> resourceTemplateIds();
+
+} // namespace platform

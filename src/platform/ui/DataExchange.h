@@ -1,0 +1,43 @@
+// Data exchange between a screen's fields and its controls. Showing copies fields into controls; saving
+// reads controls back and parses them. The first field that does not parse shows the framework's
+// prompt, takes the focus and ends the exchange: fields read before it keep their new values, the rest
+// their old ones.
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace platform::ui {
+
+class Dialog;
+
+// String resources of the prompts; the framework's own English text serves when the library has none.
+constexpr unsigned kPromptWholeNumber = 61712;
+constexpr unsigned kPromptUnsignedNumber = 61713;
+
+class DataExchange {
+public:
+    DataExchange(Dialog& dialog, bool save) : m_dialog(dialog), m_save(save) {}
+
+    bool saving() const { return m_save; }
+    bool failed() const { return m_failed; }
+
+    // Binds `control` to the control with that ID.
+    void control(int id, Control& control);
+    void text(int id, QString& value);
+    // Decimal, optionally signed, surrounding blanks allowed.
+    void number(int id, int& value);
+    // Decimal without sign, surrounding blanks allowed.
+    void number(int id, std::uint32_t& value);
+
+private:
+    void prompt(int id, unsigned promptId, const char* fallback);
+
+    Dialog& m_dialog;
+    bool m_save;
+    bool m_failed = false;
+};
+
+} // namespace platform::ui

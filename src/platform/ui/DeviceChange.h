@@ -1,0 +1,26 @@
+// Device-change notifications as the platform announces them, and their delivery to the open screen.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace platform::ui {
+
+struct DeviceChange {
+    static constexpr std::uint32_t kArrival = 0x8000;
+    static constexpr std::uint32_t kRemoveComplete = 0x8004;
+
+    std::uint32_t event = 0;
+    // The broadcast record, little-endian: record size, device type, reserved (three 32-bit words), then
+    // for named devices the name as a NUL-terminated UTF-16 string. Empty when the event carries none.
+    QByteArray record;
+};
+
+// Builds a broadcast record of `deviceType` with `name` (empty: no name part).
+QByteArray deviceBroadcastRecord(std::uint32_t deviceType, const QString& name);
+
+// Hands `change` to the topmost open screen's message map on the UI thread; nothing when no screen is
+// open. Callable from any thread.
+void deliverDeviceChange(const DeviceChange& change);
+
+} // namespace platform::ui

@@ -1,0 +1,119 @@
+// The dialog class every screen derives from. A screen is constructed with its template ID and its
+// run-time class record (name and message map); runModal() loads the template from the current resource
+// source, binds the controls by ID and runs the screen until it ends.
+//
+// Worker threads started with startWorker() get the screen as their argument. Their control changes are
+// carried out on the UI thread, dropped once the screen has closed, and runModal() returns only after
+// every such worker has ended, so no worker outlives its screen. A screen whose workers loop tells them
+// to stop (in onCancel, say) before it ends.
+#pragma once
+
+#include "platform/core/WorkerThread.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/MessageMap.h"
+
+#include <QHash>
+#include <QList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QDialog;
+class QObject;
+class QWidget;
+
+namespace platform::ui {
+
+class DataExchange;
+class Pane;
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+class Dialog {
+public:
+    Dialog(unsigned templateId, const DialogClass& dialogClass);
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Virtual operations, in slot order.
+    virtual ~Dialog();
+    // Binds controls and values to the screen's fields; the base binds nothing.
+    virtual void exchangeData(DataExchange& dx);
+    // The screen's opening; the base shows the fields (updateData(false)). True lets the framework give
+    // the first control the focus.
+    virtual bool initDialog();
+
+    // Runs the screen modally: the value given to endDialog(), or -1 at once when the template is missing
+    // or does not load.
+    int runModal();
+    // Ends the modal run with `result` (also from initDialog()).
+    void endDialog(int result);
+
+    unsigned templateId() const { return m_templateId; }
+    const DialogClass& dialogClass() const { return m_class; }
+    // True from the template's loading to the end of the modal run.
+    bool isOpen() const { return m_open; }
+
+    Control control(int id) { return Control(this, id); }
+    // Runs the data exchange: from the fields to the controls, or (save) from the controls to the fields.
+    // False when a field did not parse (the exchange has shown its prompt).
+    bool updateData(bool save = true);
+
+    // Starts a worker thread running `proc(this)`; false when none can be made.
+    bool startWorker(ThreadProc proc);
+    // Waits until every worker has ended, carrying out their control changes meanwhile (UI thread);
+    // false when `timeoutMs` passed first.
+    bool waitForWorkers(int timeoutMs);
+
+    // Lets `pane` paint the area of control `id` (UI thread, while open).
+    void bindPane(int id, Pane& pane);
+
+    // The screen's window while open (tests, message box parents); null otherwise.
+    QDialog* window() const;
+
+    // The control's widget while open, null otherwise (UI thread).
+    QWidget* controlWidget(int id) const;
+    // Carries out `operation` on the control on the UI thread while the screen is open.
+    void changeControl(int id, std::function<void(QWidget&)> operation);
+
+protected:
+    // Default handling of the OK button (ID 1) and the Enter key: save the data, end with kIdOk.
+    virtual void onOk();
+    // Default handling of the cancel button (ID 2), the Escape key and closing the window: end with
+    // kIdCancel.
+    virtual void onCancel();
+
+private:
+    class Window;
+    friend class Window;
+
+    bool loadTemplate();
+    void bindControl(int id, QWidget* widget);
+    void dispatch(const Message& message);
+    void closeDown();
+
+    unsigned m_templateId;
+    const DialogClass& m_class;
+    std::unique_ptr<QObject> m_uiContext; // lives on the UI thread; worker changes are posted to it
+    std::unique_ptr<Window> m_window;
+    QHash<int, QWidget*> m_controls;
+    std::atomic<bool> m_open = false;
+    bool m_ended = false;
+    int m_result = 0;
+    std::mutex m_workerMutex;
+    std::vector<std::shared_ptr<WorkerThread>> m_workers;
+
+    friend void deliverDeviceChange(const DeviceChange&);
+};
+
+// The open screens, the topmost last (UI thread).
+QList<Dialog*> openScreens();
+
+// Called on the UI thread once a screen's modal loop runs (the test harness drives screens from here).
+using ScreenOpenedHook = std::function<void(Dialog&)>;
+void setScreenOpenedHook(ScreenOpenedHook hook);
+
+} // namespace platform::ui

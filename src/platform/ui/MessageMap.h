@@ -1,0 +1,67 @@
+// Message maps: each screen's table of (notification, control IDs, handler), kept near the top of the
+// screen's .cpp. The helpers bind a member function of the screen class to an entry.
+#pragma once
+
+#include "platform/ui/DeviceChange.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace platform::ui {
+
+class Dialog;
+
+enum class Notification {
+    Clicked,          // a button, radio button or check box was pressed
+    EditChanged,      // an edit field's text changed (by the user or by the program)
+    SelectionChanged, // the user chose another entry of a list
+    Scrolled,         // the user moved a slider
+    DeviceChanged,    // the platform announced a device arrival or removal (no control)
+};
+
+struct Message {
+    Notification code;
+    int controlId = 0;
+    const DeviceChange* deviceChange = nullptr; // for DeviceChanged
+};
+
+struct MessageEntry {
+    Notification code;
+    int firstId;
+    int lastId;
+    std::function<void(Dialog&, const Message&)> handler;
+
+    bool matches(const Message& m) const {
+        return m.code == code && m.controlId >= firstId && m.controlId <= lastId;
+    }
+};
+
+// A screen class's run-time class record: its name and its message map.
+struct DialogClass {
+    const char* name;
+    std::vector<MessageEntry> messageMap;
+};
+
+// `notification` from control `id` runs `handler`.
+template <class Screen>
+MessageEntry on(Notification notification, int id, void (Screen::*handler)()) {
+    return {notification, id, id,
+            [handler](Dialog& d, const Message&) { (static_cast<Screen&>(d).*handler)(); }};
+}
+
+// `notification` from any control `first` to `last` runs `handler` with the control's ID.
+template <class Screen>
+MessageEntry onRange(Notification notification, int first, int last, void (Screen::*handler)(int)) {
+    return {notification, first, last,
+            [handler](Dialog& d, const Message& m) { (static_cast<Screen&>(d).*handler)(m.controlId); }};
+}
+
+// Every device-change notification runs `handler`.
+template <class Screen>
+MessageEntry onDeviceChange(void (Screen::*handler)(const DeviceChange&)) {
+    return {Notification::DeviceChanged, 0, 0,
+            [handler](Dialog& d, const Message& m) { (static_cast<Screen&>(d).*handler)(*m.deviceChange); }};
+}
+
+} // namespace platform::ui

@@ -1,0 +1,89 @@
+// The main menu: the locked buttons, unlocking with the passcode, and the registry flush on exit.
+#include "ScreenTest.h"
+#include "app/CMainMenuDlg.h"
+#include "app/CPasscodeDlg.h"
+#include "platform/core/Registry.h"
+
+using platform::ui::Dialog;
+
+namespace {
+
+const int kServiceButtons[] = {1093, 1094, 1096, 1099};
+const int kOpenButtons[] = {1091, 1092, 1097, 1098, 1101, 1035, 1034};
+
+class MainMenuTest : public ScreenTest {
+protected:
+    static void expectLocked(Dialog& menu, bool locked) {
+        for (int id : kServiceButtons)
+            EXPECT_EQ(menu.control(id).isVisible(), !locked) << id;
+        for (int id : kOpenButtons)
+            EXPECT_TRUE(menu.control(id).isVisible()) << id;
+    }
+    // Opens the passcode screen from the menu and runs `entry` on it.
+    void passcode(Dialog& menu, std::function<void(Dialog&)> entry) {
+        harness.whenOpened(CPasscodeDlg::IDD, std::move(entry));
+        EXPECT_TRUE(ScreenHarness::press(menu, 1092));
+    }
+};
+
+TEST_F(MainMenuTest, OpensLockedAndExitEndsIt) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [](Dialog& d) {
+        expectLocked(d, true);
+        EXPECT_TRUE(ScreenHarness::press(d, 1034));
+    });
+    EXPECT_EQ(menu.runModal(), platform::ui::kIdCancel);
+}
+
+TEST_F(MainMenuTest, BackOrAWrongCodeChangesNothing) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        passcode(d, [](Dialog& p) { EXPECT_TRUE(ScreenHarness::press(p, 1036)); });
+        expectLocked(d, true);
+        passcode(d, [](Dialog& p) {
+            typeCode(p, "111111");
+            EXPECT_TRUE(ScreenHarness::press(p, 1036));
+        });
+        expectLocked(d, true);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 134, 134}));
+    EXPECT_EQ(harness.boxes().size(), 1);
+}
+
+TEST_F(MainMenuTest, TheCorrectCodeUnlocksForGood) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        passcode(d, [](Dialog& p) { typeCode(p, "319405"); });
+        expectLocked(d, false);
+        passcode(d, [](Dialog& p) { EXPECT_TRUE(ScreenHarness::press(p, 1036)); });
+        passcode(d, [](Dialog& p) {
+            typeCode(p, "000000");
+            EXPECT_TRUE(ScreenHarness::press(p, 1036));
+        });
+        expectLocked(d, false);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+TEST_F(MainMenuTest, ExitFlushesBothRootsBeforeTheMenuCloses) {
+    using platform::RegistryRoot;
+    const auto user = platform::registryFlushCount(RegistryRoot::CurrentUser);
+    const auto machine = platform::registryFlushCount(RegistryRoot::LocalMachine);
+    CMainMenuDlg escape;
+    harness.whenOpened(CMainMenuDlg::IDD, [](Dialog& d) { d.endDialog(platform::ui::kIdCancel); });
+    escape.runModal();
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), user)
+        << "only the exit button flushes";
+
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [](Dialog& d) { EXPECT_TRUE(ScreenHarness::press(d, 1034)); });
+    menu.runModal();
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), user + 1);
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::LocalMachine), machine + 1);
+}
+
+} // namespace

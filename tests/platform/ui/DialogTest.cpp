@@ -1,0 +1,246 @@
+// Screens of the dialog framework: modal runs, controls by ID, message maps, default buttons, message
+// boxes, device-change delivery, panes and the wait cursor.
+#include "EveryControlDlg.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/ui/DeviceMonitor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Pane.h"
+#include "platform/ui/WaitCursor.h"
+#include "support/ScreenHarness.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+using platform::ui::Dialog;
+
+namespace {
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(harness.useLanguage(ScreenHarness::testLibraryFolder(), "TST_")); }
+    ScreenHarness harness;
+};
+
+TEST_F(DialogTest, MissingTemplateOrSourceFailsAtOnce) {
+    EveryControlDlg missing(901);
+    EXPECT_EQ(missing.runModal(), -1);
+    platform::setResourceSource(nullptr);
+    EveryControlDlg noSource;
+    EXPECT_EQ(noSource.runModal(), -1);
+    EXPECT_TRUE(harness.openedScreens().isEmpty());
+}
+
+TEST_F(DialogTest, EndingDuringOpeningReturnsWithoutShowing) {
+    EveryControlDlg dlg;
+    dlg.onInit = [](EveryControlDlg& d) { d.endDialog(7); };
+    EXPECT_EQ(dlg.runModal(), 7);
+    EXPECT_TRUE(harness.openedScreens().isEmpty());
+    EXPECT_FALSE(dlg.isOpen());
+}
+
+TEST_F(DialogTest, ControlsAreReachedByIdAndChangedByKind) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [](Dialog& d) {
+        d.control(EveryControlDlg::Button).show(false);
+        EXPECT_FALSE(d.control(EveryControlDlg::Button).isVisible());
+        EXPECT_FALSE(ScreenHarness::press(d, EveryControlDlg::Button));
+        d.control(EveryControlDlg::Button).show(true);
+        d.control(EveryControlDlg::Check).enable(false);
+        EXPECT_FALSE(d.control(EveryControlDlg::Check).isEnabled());
+        d.control(EveryControlDlg::Static).setText("changed");
+        EXPECT_EQ(d.control(EveryControlDlg::Static).text(), "changed");
+        d.control(EveryControlDlg::RadioTwo).setChecked(true);
+        EXPECT_TRUE(d.control(EveryControlDlg::RadioTwo).isChecked());
+        d.control(EveryControlDlg::List).addString("first");
+        d.control(EveryControlDlg::List).addString("second");
+        d.control(EveryControlDlg::List).setCurrentIndex(1);
+        EXPECT_EQ(d.control(EveryControlDlg::List).count(), 2);
+        EXPECT_EQ(d.control(EveryControlDlg::List).itemText(1), "second");
+        EXPECT_EQ(d.control(EveryControlDlg::List).currentIndex(), 1);
+        d.control(EveryControlDlg::Slider).setRange(1, 15);
+        d.control(EveryControlDlg::Slider).setPosition(8);
+        EXPECT_EQ(d.control(EveryControlDlg::Slider).position(), 8);
+        d.control(EveryControlDlg::Edit).setFocus();
+        EXPECT_TRUE(d.control(EveryControlDlg::Edit).hasFocus());
+        // Operations that do not fit the kind, and unknown IDs, change nothing.
+        d.control(EveryControlDlg::Slider).setText("no text");
+        d.control(EveryControlDlg::Static).addString("no list");
+        d.control(4711).setText("nobody");
+        EXPECT_EQ(d.control(EveryControlDlg::Slider).text(), "");
+        EXPECT_EQ(d.control(4711).widget(), nullptr);
+        d.control(EveryControlDlg::List).resetContent();
+        EXPECT_EQ(d.control(EveryControlDlg::List).count(), 0);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+    EXPECT_TRUE(dlg.events.isEmpty()) << dlg.events.join(u',').toStdString();
+    EXPECT_EQ(dlg.control(EveryControlDlg::Static).widget(), nullptr);
+}
+
+TEST_F(DialogTest, MessageMapEntriesRunOnTheirNotifications) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [](Dialog& d) {
+        EXPECT_TRUE(ScreenHarness::press(d, EveryControlDlg::Button));
+        EXPECT_TRUE(ScreenHarness::press(d, EveryControlDlg::RadioTwo));
+        EXPECT_TRUE(ScreenHarness::press(d, EveryControlDlg::RadioOne));
+        d.control(EveryControlDlg::Edit).setText("typed");
+        ScreenHarness::paste(d, EveryControlDlg::Edit, "pasted");
+        d.control(EveryControlDlg::List).addString("a");
+        d.control(EveryControlDlg::List).addString("b");
+        d.control(EveryControlDlg::List).setCurrentIndex(0); // the program's choice: no notification
+        qobject_cast<QListWidget*>(d.control(EveryControlDlg::List).widget())->setCurrentRow(1);
+        d.control(EveryControlDlg::Slider).setPosition(5); // likewise
+        qobject_cast<QSlider*>(d.control(EveryControlDlg::Slider).widget())->setValue(9);
+        EXPECT_TRUE(ScreenHarness::press(d, platform::ui::kIdCancel));
+    });
+    EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+    EXPECT_EQ(dlg.events, (QStringList{"clicked", "radio 12", "radio 11", "edit typed", "edit pasted",
+                                       "list 1", "slider 9"}));
+}
+
+TEST_F(DialogTest, OkSavesTheDataAndEscapeCancels) {
+    EveryControlDlg ok;
+    ok.text = "shown";
+    harness.whenOpened(900, [](Dialog& d) {
+        EXPECT_EQ(d.control(EveryControlDlg::Edit).text(), "shown");
+        d.control(EveryControlDlg::Edit).setText("saved");
+        EXPECT_TRUE(ScreenHarness::press(d, platform::ui::kIdOk));
+    });
+    EXPECT_EQ(ok.runModal(), platform::ui::kIdOk);
+    EXPECT_EQ(ok.text, "saved");
+
+    EveryControlDlg escape;
+    harness.whenOpened(900, [](Dialog& d) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.window(), &key);
+    });
+    EXPECT_EQ(escape.runModal(), platform::ui::kIdCancel);
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+TEST_F(DialogTest, MessageBoxesAreAnsweredAndRecordedWithTheirScreen) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [](Dialog& d) {
+        EXPECT_EQ(platform::ui::messageBox("stop", platform::ui::MessageIcon::Stop), platform::ui::kIdOk);
+        platform::ui::messageBox("info", platform::ui::MessageIcon::Information);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+    platform::ui::messageBox("plain");
+    const QList<ScreenHarness::Box> boxes = harness.boxes();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0].text, "stop");
+    EXPECT_EQ(boxes[0].icon, platform::ui::MessageIcon::Stop);
+    EXPECT_EQ(boxes[0].screen, 900u);
+    EXPECT_EQ(boxes[1].icon, platform::ui::MessageIcon::Information);
+    EXPECT_EQ(boxes[2].icon, platform::ui::MessageIcon::Default);
+    EXPECT_EQ(boxes[2].screen, 0u);
+}
+
+TEST_F(DialogTest, DeviceChangesReachTheTopmostScreenOnly) {
+    const QByteArray record = platform::ui::deviceBroadcastRecord(3, "COM5");
+    EXPECT_EQ(record.toHex(), QByteArray("16000000"
+                                         "03000000"
+                                         "00000000"
+                                         "43004f004d0035000000"));
+    EXPECT_EQ(platform::ui::deviceBroadcastRecord(5, {}).toHex(), QByteArray("0c000000"
+                                                                             "05000000"
+                                                                             "00000000"));
+
+    platform::ui::deliverDeviceChange({platform::ui::DeviceChange::kArrival, record}); // no screen: dropped
+    EveryControlDlg outer;
+    EveryControlDlg inner;
+    harness.whenOpened(900, [&](Dialog& d) {
+        harness.whenOpened(900, [&](Dialog& nested) {
+            platform::ui::deliverDeviceChange({platform::ui::DeviceChange::kArrival, record});
+            nested.endDialog(platform::ui::kIdCancel);
+        });
+        inner.runModal();
+        platform::ui::deliverDeviceChange({platform::ui::DeviceChange::kRemoveComplete, {}});
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    outer.runModal();
+    EXPECT_EQ(inner.events, QStringList{"device 8000 22"});
+    EXPECT_EQ(outer.events, QStringList{"device 8004 0"});
+}
+
+class FilledPane final : public platform::ui::Pane {
+public:
+    int paints = 0;
+
+protected:
+    void paint(QPainter& painter, const QRect& client) override {
+        ++paints;
+        painter.fillRect(client, Qt::red);
+    }
+};
+
+TEST_F(DialogTest, APanePaintsTheAreaOfItsControl) {
+    EveryControlDlg dlg;
+    FilledPane pane;
+    harness.whenOpened(900, [&](Dialog& d) {
+        d.bindPane(EveryControlDlg::PaneArea, pane);
+        QWidget* area = d.control(EveryControlDlg::PaneArea).widget();
+        const QImage image = area->grab().toImage();
+        EXPECT_GT(pane.paints, 0);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+}
+
+TEST_F(DialogTest, TheWaitCursorShowsWhileItsObjectLives) {
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        const platform::ui::WaitCursor wait;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceMonitor, UdevEventsBecomeArrivalsAndRemovals) {
+    using platform::ui::DeviceChange;
+    struct Case {
+        const char* action;
+        const char* subsystem;
+        const char* type;
+        const char* name;
+        std::optional<DeviceChange> expected;
+    };
+    const Case cases[] = {
+        {"add", "tty", "", "ttyUSB0",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(3, "ttyUSB0")}},
+        {"remove", "tty", "", "ttyUSB0",
+         DeviceChange{DeviceChange::kRemoveComplete, platform::ui::deviceBroadcastRecord(3, "ttyUSB0")}},
+        {"add", "usb", "usb_device", "1-1",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(5, {})}},
+        {"add", "block", "disk", "sdb",
+         DeviceChange{DeviceChange::kArrival, platform::ui::deviceBroadcastRecord(2, "sdb")}},
+        {"add", "block", "partition", "sdb1", std::nullopt},
+        {"add", "usb", "usb_interface", "1-1:1.0", std::nullopt},
+        {"change", "tty", "", "ttyUSB0", std::nullopt},
+        {"bind", "usb", "usb_device", "1-1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto change = platform::ui::deviceChangeFor(c.action, c.subsystem, c.type, c.name);
+        ASSERT_EQ(change.has_value(), c.expected.has_value())
+            << c.action << ' ' << c.subsystem << ' ' << c.type;
+        if (change) {
+            EXPECT_EQ(change->event, c.expected->event);
+            EXPECT_EQ(change->record, c.expected->record);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The screen harness: framework hooks, a Qt application for the test process, the watchdog.
+#include "ScreenHarness.h"
+
+#include "platform/core/ResourceSource.h"
+#include "platform/ui/Application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApplication() {
+    if (qApp)
+        return;
+    static int argc = 1;
+    static char name[] = "screen-test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+    QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
+    platform::ui::applyTouchStyle();
+}
+
+// No test screen stays open this long; one that does has lost its script.
+constexpr int kWatchdogMs = 30000;
+
+} // namespace
+
+ScreenHarness::ScreenHarness() {
+    ensureApplication();
+    platform::ui::setScreenOpenedHook([this](platform::ui::Dialog& dialog) {
+        m_opened.append(dialog.templateId());
+        for (qsizetype i = 0; i < m_scripts.size(); ++i) {
+            if (m_scripts[i].first == dialog.templateId()) {
+                const Script script = m_scripts.takeAt(i).second;
+                script(dialog);
+                return;
+            }
+        }
+        m_unexpected.append(dialog.templateId());
+        dialog.endDialog(platform::ui::kIdCancel);
+    });
+    platform::ui::setMessageBoxHook([this](const QString& text, platform::ui::MessageIcon icon) {
+        const QList<platform::ui::Dialog*> open = platform::ui::openScreens();
+        const Box box{text, icon, open.isEmpty() ? 0u : open.last()->templateId()};
+        m_boxes.append(box);
+        if (m_inspect)
+            m_inspect(box);
+        return platform::ui::kIdOk;
+    });
+    m_watchdog = new QTimer(qApp);
+    m_watchdog->setSingleShot(true);
+    QObject::connect(m_watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a screen was still open when the watchdog fired";
+        for (platform::ui::Dialog* dialog : platform::ui::openScreens())
+            dialog->endDialog(platform::ui::kIdCancel);
+    });
+    m_watchdog->start(kWatchdogMs);
+}
+
+ScreenHarness::~ScreenHarness() {
+    delete m_watchdog;
+    platform::ui::setScreenOpenedHook({});
+    platform::ui::setMessageBoxHook({});
+    if (m_library) {
+        platform::setResourceSource(nullptr);
+        platform::releaseLibrary(m_library);
+    }
+    platform::setLibraryFolder(QString());
+}
+
+QString ScreenHarness::appLibraryFolder() {
+    return QStringLiteral(QMT_APP_LIBRARY_DIR);
+}
+
+QString ScreenHarness::testLibraryFolder() {
+    return QStringLiteral(QMT_TEST_LIBRARY_DIR);
+}
+
+bool ScreenHarness::useLanguage(const QString& folder, const QString& prefix) {
+    platform::setLibraryFolder(folder);
+    platform::LibraryHandle library = platform::loadLibrary(prefix + QStringLiteral("QMTDiagnostic.dll"));
+    if (!library)
+        return false;
+    platform::setResourceSource(library);
+    platform::releaseLibrary(m_library);
+    m_library = library;
+    return true;
+}
+
+void ScreenHarness::whenOpened(unsigned templateId, Script script) {
+    m_scripts.append({templateId, std::move(script)});
+}
+
+bool ScreenHarness::press(platform::ui::Dialog& dialog, int id) {
+    const platform::ui::Control control = dialog.control(id);
+    auto* button = qobject_cast<QAbstractButton*>(control.widget());
+    if (!button || !control.isVisible() || !control.isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(dialog.control(id).widget()))
+        edit->setText(text);
+}
+
+// Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has
+// loaded fonts and never frees it; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,82 @@
+// qmtshot: renders every dialog template of every language library in a folder, through the dialog
+// framework, to OUT/<prefix>/<template>.png.
+#include "platform/core/Library.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+const QString kBaseName = QStringLiteral("QMTDiagnostic.dll");
+
+// A screen with no behaviour of its own: the template as the library defines it.
+class TemplateView final : public platform::ui::Dialog {
+public:
+    explicit TemplateView(unsigned id) : Dialog(id, s_class) {}
+
+private:
+    static inline const platform::ui::DialogClass s_class = {"TemplateView", {}};
+};
+
+// Renders the templates of one library; false when something could not be written.
+bool renderLibrary(const QString& fileName, const QString& outDir) {
+    platform::LibraryHandle library = platform::loadLibrary(fileName);
+    if (!library) {
+        std::fprintf(stderr, "qmtshot: %s does not load\n", qPrintable(fileName));
+        return false;
+    }
+    const QString prefix = fileName.chopped(kBaseName.size());
+    const QString dir = outDir + u'/' + prefix;
+    bool ok = QDir().mkpath(dir);
+    platform::setResourceSource(library);
+    for (unsigned id : platform::resourceTemplateIds()) {
+        TemplateView view(id);
+        const QString file = dir + QStringLiteral("/%1.png").arg(id);
+        platform::ui::setScreenOpenedHook([&](platform::ui::Dialog& d) {
+            ok = d.window()->grab().save(file) && ok;
+            d.endDialog(platform::ui::kIdCancel);
+        });
+        if (view.runModal() == -1) {
+            std::fprintf(stderr, "qmtshot: template %u of %s does not load\n", id, qPrintable(fileName));
+            ok = false;
+        } else {
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    platform::ui::setScreenOpenedHook({});
+    platform::setResourceSource(nullptr);
+    platform::releaseLibrary(library);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || args[1] == QStringLiteral("--help")) {
+        std::fputs("usage: qmtshot LIBRARY_DIR OUT   render every template of every language library\n",
+                   args.size() == 2 ? stdout : stderr);
+        return args.size() == 2 ? 0 : 2;
+    }
+    QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
+    platform::ui::applyTouchStyle();
+    const QString libraryDir = QDir(args[1]).absolutePath();
+    platform::setLibraryFolder(libraryDir);
+    const QStringList libraries =
+        QDir(libraryDir).entryList({QStringLiteral("*") + kBaseName}, QDir::Files, QDir::Name);
+    if (libraries.isEmpty()) {
+        std::fprintf(stderr, "qmtshot: no language library in %s\n", qPrintable(libraryDir));
+        return 1;
+    }
+    bool ok = true;
+    for (const QString& library : libraries)
+        ok = renderLibrary(library, args[2]) && ok;
+    return ok ? 0 : 1;
+}

@@ -37,5 +37,7 @@ function(qmt_bench name)
     find_package(benchmark REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    # scripts/bench runs every benchmark found in bench/ of the build.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
     set_property(GLOBAL APPEND PROPERTY QMT_BENCHMARKS ${name})
 endfunction()

@@ -3,6 +3,8 @@
 
 #include "files/CEFile.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/Utf16.h"
+#include "system/CESystem.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -10,18 +12,13 @@
 #include <climits>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 #include <new>
 
+using platform::appendUtf16Le;
 using platform::FileHandle;
 
 namespace {
-
-CIniFile::PathTranslator& pathTranslator() {
-    static CIniFile::PathTranslator translator;
-    return translator;
-}
 
 QString fromWide(const wchar_t* s) {
     return s ? QString::fromWCharArray(s) : QString();
@@ -107,20 +104,6 @@ void removeTrailing(QString& text, QChar c) {
     text.truncate(n);
 }
 
-void appendUtf16Le(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 2);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out.data() + start, text.utf16(), static_cast<size_t>(text.size()) * 2);
-    } else {
-        char* dst = out.data() + start;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            dst[2 * i] = static_cast<char>(text[i].unicode() & 0xFF);
-            dst[2 * i + 1] = static_cast<char>(text[i].unicode() >> 8);
-        }
-    }
-}
-
 } // namespace
 
 CIniFile::CIniFile() {
@@ -139,10 +122,6 @@ CIniFile::CIniFile(const QString& path, bool translatePathNames) : m_bTranslateP
 CIniFile::~CIniFile() {
     // Virtual dispatch has ended here: this is CIniFile's own Clear.
     CIniFile::Clear();
-}
-
-void CIniFile::SetPathTranslator(PathTranslator translator) {
-    pathTranslator() = std::move(translator);
 }
 
 void CIniFile::Init() {
@@ -333,8 +312,8 @@ bool CIniFile::GetStringValue(const QString& key, QString& value) {
     } else {
         value.clear();
     }
-    if (m_bTranslatePathNames && pathTranslator())
-        value = pathTranslator()(value);
+    if (m_bTranslatePathNames)
+        value = CESystem::SystemPathName(value);
     return found;
 }
 

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // One section: lower-cased key -> stored (escaped) value.
 using CIniSection = QHash<QString, QString>;
@@ -71,11 +70,6 @@ public:
 
     static QString ValueSeparator() { return QStringLiteral(","); }
     static QString LanguageFilterKey() { return QStringLiteral("Language"); }
-
-    // The translation of values read with path translation on. Until the system services provide
-    // their path mapping it is unset, and values then come back as stored.
-    using PathTranslator = std::function<QString(const QString&)>;
-    static void SetPathTranslator(PathTranslator translator);
 
 protected:
     void Init();

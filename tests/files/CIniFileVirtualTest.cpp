@@ -81,17 +81,19 @@ TEST(CIniFileVirtual, SaveFileAndNarrowOverloadsForward) {
     EXPECT_EQ(ini.calls, (QStringList{text("SaveFile:"), text("CurrentSection:Wide")}));
 }
 
-TEST(CIniFileVirtual, PathTranslationAppliesToEveryStringReadOnly) {
-    CIniFile::SetPathTranslator([](const QString& v) { return text("/mapped") + v; });
+TEST(CIniFileVirtual, PathTranslationMapsEveryStringReadOnly) {
+    TempDevice dev;
+    dev.makeDir(QStringLiteral("Release/EmulationFiles"));
     CIniFile translating(true);
     translating.SetStringValue(text("p"), text("\\store\\x"));
-    EXPECT_EQ(translating.GetStringValue(L"p"), text("/mapped\\store\\x"));
+    translating.SetStringValue(text("relative"), text("store\\x"));
+    EXPECT_EQ(translating.GetStringValue(L"p"), text("\\Release\\EmulationFiles\\store\\x"));
+    EXPECT_EQ(translating.GetStringValue(L"relative"), text("store\\x")) << "only logical paths are mapped";
+    EXPECT_EQ(translating.GetStringValue(L"missing"), QString()) << "a missing key stays empty";
     QString out;
     translating.SaveFileToString(out);
     EXPECT_TRUE(out.contains(text("p = \\store\\x"))) << "nothing is translated on storing";
-    EXPECT_EQ(translating.GetStringValue(L"missing"), text("/mapped")) << "a missing key is translated too";
     CIniFile plain;
     plain.SetStringValue(text("p"), text("\\store\\x"));
     EXPECT_EQ(plain.GetStringValue(L"p"), text("\\store\\x"));
-    CIniFile::SetPathTranslator(nullptr);
 }

@@ -1,0 +1,204 @@
+// Device handles over Unix stream sockets, one connection per handle.
+#include "platform/core/DeviceChannel.h"
+
+#include "platform/core/ChannelFrame.h"
+#include "platform/core/DeviceProfile.h"
+
+#include <QRegularExpression>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class Channel {
+public:
+    explicit Channel(int fd) : m_fd(fd), m_reply(kMaxFrameLength) {}
+    ~Channel() { ::close(m_fd); }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    // One exchange; the reply's output is copied to `output` only when the whole reply is valid and
+    // reports success.
+    bool exchange(const RequestHeader& request, const void* input, void* output, std::uint32_t* count) {
+        std::lock_guard lock(m_mutex);
+        if (m_broken.load())
+            return false;
+        std::uint8_t header[kRequestHeaderSize];
+        encodeRequestHeader(request, header);
+        iovec parts[2] = {{header, sizeof header}, {const_cast<void*>(input), request.inputLength}};
+        if (!sendAll(parts, request.inputLength ? 2 : 1)) {
+            breakChannel();
+            return false;
+        }
+        std::uint8_t replyBytes[kReplyHeaderSize];
+        if (!receiveAll(replyBytes, sizeof replyBytes)) {
+            breakChannel();
+            return false;
+        }
+        const auto reply = decodeReplyHeader(replyBytes, request);
+        if (!reply || !receiveAll(m_reply.data(), reply->outputLength)) {
+            breakChannel();
+            return false;
+        }
+        if (!reply->success)
+            return false;
+        if (reply->outputLength)
+            std::memcpy(output, m_reply.data(), reply->outputLength);
+        *count = reply->count;
+        return true;
+    }
+
+    // Wakes a request blocked on the socket and refuses every later one.
+    void breakChannel() {
+        m_broken.store(true);
+        ::shutdown(m_fd, SHUT_RDWR);
+    }
+
+private:
+    bool sendAll(iovec* parts, int partCount) {
+        msghdr msg{};
+        msg.msg_iov = parts;
+        msg.msg_iovlen = static_cast<std::size_t>(partCount);
+        while (msg.msg_iovlen > 0) {
+            const ssize_t n = ::sendmsg(m_fd, &msg, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            auto left = static_cast<std::size_t>(n);
+            while (msg.msg_iovlen > 0 && left >= msg.msg_iov->iov_len) {
+                left -= msg.msg_iov->iov_len;
+                ++msg.msg_iov;
+                --msg.msg_iovlen;
+            }
+            if (msg.msg_iovlen > 0) {
+                msg.msg_iov->iov_base = static_cast<std::uint8_t*>(msg.msg_iov->iov_base) + left;
+                msg.msg_iov->iov_len -= left;
+            }
+        }
+        return true;
+    }
+
+    bool receiveAll(std::uint8_t* buffer, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::recv(m_fd, buffer + done, size - done, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    const int m_fd;
+    std::mutex m_mutex;
+    std::atomic<bool> m_broken{false};
+    std::vector<std::uint8_t> m_reply; // the largest reply output the protocol allows
+};
+
+std::mutex gTableMutex;
+std::unordered_map<DeviceHandle, std::shared_ptr<Channel>> gChannels;
+DeviceHandle gNextHandle = 0x100;
+
+std::shared_ptr<Channel> channelOf(DeviceHandle handle) {
+    std::lock_guard lock(gTableMutex);
+    const auto it = gChannels.find(handle);
+    return it == gChannels.end() ? nullptr : it->second;
+}
+
+int connectTo(const QString& socketPath) {
+    const QByteArray path = socketPath.toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path)
+        return -1;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc < 0 && errno == EINTR);
+    if (rc < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+DeviceHandle openDevice(const QString& name) {
+    static const QRegularExpression deviceName(QStringLiteral("^([A-Za-z]{3}[0-9]):$"));
+    const auto match = deviceName.match(name);
+    if (!match.hasMatch())
+        return kInvalidDeviceHandle;
+    const int fd = connectTo(currentDevice()->runDir + u'/' + match.captured(1).toUpper());
+    if (fd < 0)
+        return kInvalidDeviceHandle;
+    auto channel = std::make_shared<Channel>(fd);
+    std::lock_guard lock(gTableMutex);
+    const DeviceHandle handle = gNextHandle;
+    gNextHandle += 4;
+    gChannels.emplace(handle, std::move(channel));
+    return handle;
+}
+
+bool deviceIoControl(DeviceHandle handle, std::uint32_t code, const void* input, std::uint32_t inputSize,
+                     void* output, std::uint32_t outputSize, std::uint32_t* bytesReturned) {
+    if (bytesReturned)
+        *bytesReturned = 0;
+    if (inputSize > kMaxFrameLength || outputSize > kMaxFrameLength || (inputSize && !input) ||
+        (outputSize && !output))
+        return false;
+    const auto channel = channelOf(handle);
+    std::uint32_t count = 0;
+    if (!channel ||
+        !channel->exchange({FrameKind::IoControl, code, inputSize, outputSize}, input, output, &count))
+        return false;
+    if (bytesReturned)
+        *bytesReturned = count;
+    return true;
+}
+
+bool writeDevice(DeviceHandle handle, const void* data, std::uint32_t size, std::uint32_t* written) {
+    if (written)
+        *written = 0;
+    if (size > kMaxFrameLength || (size && !data))
+        return false;
+    const auto channel = channelOf(handle);
+    std::uint32_t count = 0;
+    if (!channel || !channel->exchange({FrameKind::Write, 0, size, 0}, data, nullptr, &count))
+        return false;
+    if (written)
+        *written = count;
+    return true;
+}
+
+bool closeDevice(DeviceHandle handle) {
+    std::shared_ptr<Channel> channel;
+    {
+        std::lock_guard lock(gTableMutex);
+        const auto it = gChannels.find(handle);
+        if (it == gChannels.end())
+            return false;
+        channel = std::move(it->second);
+        gChannels.erase(it);
+    }
+    channel->breakChannel();
+    return true;
+}
+
+} // namespace platform

@@ -33,7 +33,6 @@ const char* causeText(FileError cause) {
 } // namespace
 
 FileException::FileException(FileError cause, const QString& fileName)
-    : m_cause(cause), m_fileName(fileName),
-      m_what(QByteArray(causeText(cause)) + ": " + fileName.toUtf8()) {}
+    : m_cause(cause), m_fileName(fileName), m_what(QByteArray(causeText(cause)) + ": " + fileName.toUtf8()) {}
 
 } // namespace platform

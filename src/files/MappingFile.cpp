@@ -110,7 +110,10 @@ QString MappingFile::add(CIniFile& table, const QString& dir, const QString& use
         return QString();
     table.SetStringValue(userName, stored);
     table.SetStringValue(kIndexKey, QString::number(nextNumber(number)));
-    table.SaveFile(pathFor(dir));
+    // A stored name recorded nowhere would hide the file from its user name: without a mapping file
+    // there is no registration.
+    if (!table.SaveFile(pathFor(dir)))
+        return QString();
     ++changes();
     return stored;
 }

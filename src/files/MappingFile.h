@@ -24,7 +24,7 @@ public:
     // Records a new stored name for `userName` in `table`, the table of real directory `dir`, and
     // writes the table to the directory's mapping file. The number is the next one that no entry
     // and no existing file or folder of `dir` uses yet. Empty, and nothing recorded, when the
-    // mapping file could not give the name back as it is.
+    // mapping file could not give the name back as it is or cannot be written.
     static QString add(CIniFile& table, const QString& dir, const QString& userName);
 
     // Removes the entry of `userName` from `table` and writes the table back to `path`, or deletes

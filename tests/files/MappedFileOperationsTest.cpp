@@ -56,7 +56,7 @@ TEST_F(MappedFileOperations, TheOpeningConstructorRaises) {
         FAIL() << "opened a file in a missing folder";
     } catch (const FileException& e) {
         EXPECT_EQ(e.cause(), FileError::PathNotFound);
-        EXPECT_EQ(e.fileName(), QStringLiteral("\\store\\none\\File000001.lbl"));
+        EXPECT_EQ(e.fileName(), QStringLiteral("\\store\\none\\日.lbl")) << "no folder, no mapping file";
     }
 }
 

@@ -173,6 +173,14 @@ TEST_F(MappedNames, NamesTheMappingFileCannotHoldAreNotRegistered) {
     EXPECT_FALSE(exists(QStringLiteral("store/Labels/QuartzDir.ini")));
 }
 
+TEST_F(MappedNames, RegistersNothingWhereTheMappingFileCannotBeWritten) {
+    const QString path = QStringLiteral("\\store\\none\\日.lbl");
+    EXPECT_EQ(CEFile::RealPathName(path, true), path);
+    dev.makeDir(QStringLiteral("store/Labels/QuartzDir.ini")); // a folder where the file would go
+    EXPECT_EQ(CEFile::RealPathName(QStringLiteral("\\store\\Labels\\日.lbl"), true),
+              QStringLiteral("\\store\\Labels\\日.lbl"));
+}
+
 TEST_F(MappedNames, SkipsNumbersWhoseStoredNameIsInUse) {
     dev.writeFile(QStringLiteral("store/Labels/File000001.lbl"), "someone else's");
     dev.makeDir(QStringLiteral("store/Labels/File000002.lbl"));

@@ -134,6 +134,17 @@ TEST_F(MappedNames, RemovingTheLastEntryDeletesTheMappingFile) {
         << "numbering starts again";
 }
 
+TEST_F(MappedNames, AMappingFileWithEntriesLeftStaysWithoutItsNumber) {
+    dev.writeFile(
+        QStringLiteral("store/Labels/QuartzDir.ini"),
+        utf16le(QStringLiteral("[general]\r\n甲.lbl = File000001.lbl\r\n乙.lbl = File000002.lbl\r\n")));
+    Mapping::DeleteDirectoryEntry(QStringLiteral("\\store\\Labels\\甲.lbl"));
+    EXPECT_EQ(storedName(QStringLiteral("store/Labels/QuartzDir.ini"), QStringLiteral("乙.lbl")),
+              QStringLiteral("File000002.lbl"));
+    Mapping::DeleteDirectoryEntry(QStringLiteral("\\store\\Labels\\乙.lbl"));
+    EXPECT_FALSE(exists(QStringLiteral("store/Labels/QuartzDir.ini")));
+}
+
 TEST_F(MappedNames, TheCacheNeverWritesBackEntriesItHasNotRead) {
     const QString a = QStringLiteral("\\store\\Labels\\甲.lbl");
     Mapping::GetIniFile(a); // registers a and caches the directory

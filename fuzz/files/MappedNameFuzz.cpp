@@ -1,0 +1,121 @@
+// Resolves arbitrary user paths below "\store\" on a device whose internal store keeps only 8-bit
+// names: it creates the path's folders and the file through CEFile, then checks that the real path
+// stays inside the device's file root, resolves the same way again without registering anything new,
+// maps back to the user path (letter case and runs of separators aside), and that deleting the file
+// removes its entry.
+#include "files/CEFile.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/FileException.h"
+#include "platform/core/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr qsizetype kMaxUnits = 320;
+constexpr qsizetype kMaxDepth = 6;
+
+void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+const QTemporaryDir& device() {
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        QDir(dir.path()).mkpath(QStringLiteral("fs"));
+        QFile profile(dir.path() + QStringLiteral("/platform.ini"));
+        check(profile.open(QIODevice::WriteOnly) && profile.write("[device]\nos_version = 5.0\n") > 0);
+        profile.close();
+        platform::useDevice(dir.path());
+        return true;
+    }();
+    (void)made;
+    return dir;
+}
+
+// Bytes below 0x80 are ASCII (separators, dots, "=" and the like come easily); 0x80 to 0xFE are
+// ideographs; 0xFF takes the next two bytes as any code unit.
+QString textFrom(const std::uint8_t* data, std::size_t size) {
+    QString text;
+    for (std::size_t i = 0; i < size && text.size() < kMaxUnits; ++i) {
+        if (data[i] < 0x80)
+            text.append(QChar(data[i]));
+        else if (data[i] < 0xFF)
+            text.append(QChar(static_cast<char16_t>(0x4E00 + data[i])));
+        else if (i + 2 < size) {
+            text.append(QChar(static_cast<char16_t>(data[i + 1] | (data[i + 2] << 8))));
+            i += 2;
+        }
+    }
+    return text;
+}
+
+// The entries a path names: runs of "\" count as one, a trailing one does not count, and letters
+// compare lower-cased (mapped names come back that way).
+QString entries(QString path) {
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < path.size(); ++i)
+        if (path[i] != u'\\' || out == 0 || path[out - 1] != u'\\')
+            path[out++] = path[i];
+    path.truncate(out);
+    if (path.size() > 1 && path.endsWith(u'\\'))
+        path.chop(1);
+    return path.toLower();
+}
+
+std::wstring wide(const QString& s) {
+    return s.toStdWString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString store = device().path() + QStringLiteral("/fs/store");
+    QDir(store).removeRecursively();
+    check(QDir().mkpath(store));
+    QString user = QStringLiteral("\\store\\") + textFrom(data, size);
+    // The exported operations take NUL-terminated wide names: a NUL ends the path, and a lone
+    // surrogate does not survive the trip through wide characters.
+    if (const qsizetype nul = user.indexOf(QChar(0)); nul >= 0)
+        user.truncate(nul);
+    user = QString::fromStdWString(wide(user));
+
+    // Every folder on the way, so that the file itself can be made.
+    const QStringList parts = user.split(u'\\', Qt::SkipEmptyParts);
+    QString prefix;
+    for (qsizetype i = 0; i + 1 < parts.size() && i < kMaxDepth; ++i) {
+        prefix += u'\\' + parts[i];
+        CEFile::CreateDirectoryW(wide(prefix).c_str(), nullptr);
+    }
+
+    const QString real = CEFile::RealPathName(user, true);
+    check(CEFile::RealPathName(user, true) == real);
+    check(CEFile::RealPathName(user, false) == real);
+    check(entries(CEFile::UserPathName(real)) == entries(user));
+
+    bool made = false;
+    try {
+        CEFile file(wide(user).c_str(), CEFile::ModeCreate | CEFile::ModeWrite);
+        check(file.RealPathName() == real);
+        made = true;
+    } catch (const platform::FileException&) {
+    }
+    if (!made)
+        return 0;
+    const auto host = platform::resolveCePath(real, platform::Resolve::Existing);
+    check(host.has_value());
+    const QString root = QFileInfo(device().path() + QStringLiteral("/fs")).canonicalFilePath();
+    check(QFileInfo(host->hostPath).canonicalFilePath().startsWith(root + u'/'));
+
+    check(CEFile::DeleteFileW(wide(user).c_str()));
+    const QString collapsed = QString(user).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    check(CEFile::GetFilePart(CEFile::RealPathName(user, false)) == CEFile::GetFilePart(collapsed));
+    return 0;
+}

@@ -11,7 +11,7 @@ function(qmt_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrint.h)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QMT_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
 # qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program, with a short smoke run under CTest.

@@ -1,9 +1,10 @@
-// The main menu: opens the screens, unlocks the service buttons after the passcode, flushes the
-// registry on exit.
+// The main menu: owns the printer facade's lifetime, opens the screens, unlocks the service buttons
+// after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
 #include "app/CPasscodeDlg.h"
 #include "platform/core/Registry.h"
+#include "printer/CEPrinter.h"
 
 using platform::ui::Notification;
 
@@ -28,12 +29,15 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
 
 CMainMenuDlg::CMainMenuDlg() : Dialog(IDD, s_class) {}
 
-CMainMenuDlg::~CMainMenuDlg() = default;
+CMainMenuDlg::~CMainMenuDlg() {
+    CEPrinter::Destroy();
+}
 
 void CMainMenuDlg::exchangeData(platform::ui::DataExchange&) {}
 
 bool CMainMenuDlg::initDialog() {
     Dialog::initDialog();
+    CEPrinter::Create();
     for (int id : kLockedButtons)
         control(id).show(false);
     return true;

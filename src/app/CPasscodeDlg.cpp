@@ -3,9 +3,9 @@
 
 #include "app/ServicePasscode.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/WaitCursor.h"
 
 using platform::ui::Notification;
 
@@ -76,7 +76,7 @@ void CPasscodeDlg::Check() {
         return;
     bool correct = false;
     {
-        const platform::ui::WaitCursor wait;
+        const platform::WaitCursor wait;
         correct = ServicePasscode::matches(m_strEntered);
     }
     if (correct) {

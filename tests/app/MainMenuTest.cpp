@@ -1,8 +1,10 @@
-// The main menu: the locked buttons, unlocking with the passcode, and the registry flush on exit.
+// The main menu: the printer facade's lifetime, the locked buttons, unlocking with the passcode, and the
+// registry flush on exit.
 #include "ScreenTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "platform/core/Registry.h"
+#include "printer/CEPrinter.h"
 
 using platform::ui::Dialog;
 
@@ -33,6 +35,21 @@ TEST_F(MainMenuTest, OpensLockedAndExitEndsIt) {
         EXPECT_TRUE(ScreenHarness::press(d, 1034));
     });
     EXPECT_EQ(menu.runModal(), platform::ui::kIdCancel);
+}
+
+TEST_F(MainMenuTest, ThePrinterFacadeLivesFromOpeningToTheMenusDestruction) {
+    EXPECT_EQ(CEPrinter::GetCEPrinterInstance(), nullptr);
+    {
+        CMainMenuDlg menu;
+        harness.whenOpened(CMainMenuDlg::IDD, [](Dialog& d) {
+            EXPECT_NE(CEPrinter::GetCEPrinterInstance(), nullptr) << "made by the menu's initialisation";
+            EXPECT_EQ(CEPrinter::GetPrinterType(), 56) << "no driver: the emulated printer";
+            EXPECT_TRUE(ScreenHarness::press(d, 1034));
+        });
+        menu.runModal();
+        EXPECT_NE(CEPrinter::GetCEPrinterInstance(), nullptr) << "still there after the modal run";
+    }
+    EXPECT_EQ(CEPrinter::GetCEPrinterInstance(), nullptr) << "released by the menu's destruction";
 }
 
 TEST_F(MainMenuTest, BackOrAWrongCodeChangesNothing) {

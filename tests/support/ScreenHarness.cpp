@@ -3,6 +3,7 @@
 
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@ void ensureApplication() {
     new QApplication(argc, argv); // lives until the process ends
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
     platform::ui::applyTouchStyle();
+    platform::ui::installWaitCursor();
 }
 
 // No test screen stays open this long; one that does has lost its script.

@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/DeviceMonitor.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +32,7 @@ int Application::run(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
     applyTouchStyle();
+    installWaitCursor();
     const DeviceMonitor devices;
     if (!gInstance || !gInstance->initInstance())
         return 0;

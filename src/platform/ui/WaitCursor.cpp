@@ -1,17 +1,27 @@
-// The wait cursor as Qt's override cursor.
+// The platform's wait cursor as Qt's override cursor.
 #include "platform/ui/WaitCursor.h"
+
+#include "platform/core/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
 namespace platform::ui {
+namespace {
 
-WaitCursor::WaitCursor() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+void showWaitCursor(bool show) {
+    if (!qApp)
+        return;
+    if (show)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
-WaitCursor::~WaitCursor() {
-    QGuiApplication::restoreOverrideCursor();
+} // namespace
+
+void installWaitCursor() {
+    setWaitCursorHandler(showWaitCursor);
 }
 
 } // namespace platform::ui

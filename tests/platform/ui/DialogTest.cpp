@@ -2,10 +2,10 @@
 // boxes, device-change delivery, panes and the wait cursor.
 #include "EveryControlDlg.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/core/WaitCursor.h"
 #include "platform/ui/DeviceMonitor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Pane.h"
-#include "platform/ui/WaitCursor.h"
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
@@ -198,7 +198,7 @@ TEST_F(DialogTest, APanePaintsTheAreaOfItsControl) {
 TEST_F(DialogTest, TheWaitCursorShowsWhileItsObjectLives) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     {
-        const platform::ui::WaitCursor wait;
+        const platform::WaitCursor wait;
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }

@@ -24,6 +24,7 @@ function(qmt_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support)
     if(QMT_TESTS)
         add_test(NAME fuzz.${name}
             COMMAND ${name} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)

@@ -1,30 +1,20 @@
 // Feeds arbitrary bytes, in pieces whose sizes the input chooses, to the stand-in's request framing and
 // hands every complete request to the engine: nothing may crash, a malformed stream stays malformed,
 // and no request carries more input than its header announced or the protocol allows.
+#include "FuzzDevice.h"
 #include "engine/Engine.h"
 #include "engine/RequestParser.h"
 #include "platform/core/DeviceProfile.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
 engine::Engine& theEngine() {
-    static QTemporaryDir dir;
     static engine::Engine* e = [] {
-        QFile profile(dir.path() + QStringLiteral("/platform.ini"));
-        profile.open(QIODevice::WriteOnly);
-        profile.write("[engine]\ncalibration_ms = 0\n");
-        profile.close();
-        platform::useDevice(dir.path());
+        fuzz::makeDevice({}, "[engine]\ncalibration_ms = 0\n");
         return new engine::Engine(*platform::currentDevice(), engine::ControlValues{});
     }();
     return *e;
@@ -54,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 malformed = true;
                 break;
             }
-            check(!malformed);
-            check(input.size() == static_cast<qsizetype>(header.inputLength));
-            check(header.inputLength <= platform::kMaxFrameLength);
+            fuzz::check(!malformed);
+            fuzz::check(input.size() == static_cast<qsizetype>(header.inputLength));
+            fuzz::check(header.inputLength <= platform::kMaxFrameLength);
             const auto device = (data[0] & 1) ? DriverDevice::Keyboard : DriverDevice::Printer;
             const engine::EngineReply reply = e.handle(device, header, input, answered++);
-            check(reply.output.size() <= static_cast<qsizetype>(header.outputLength));
+            fuzz::check(reply.output.size() <= static_cast<qsizetype>(header.outputLength));
         }
     }
     return 0;

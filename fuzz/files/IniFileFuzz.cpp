@@ -1,21 +1,16 @@
 // Feeds arbitrary bytes to the settings-file parser, once as text and once as a file's bytes, and
 // checks that what it keeps obeys the file format (lower-case names and keys, no CR or LF in values)
 // and that a save and reload gives every key back with its value.
+#include "FuzzDevice.h"
 #include "files/CIniFile.h"
 #include "platform/core/DeviceProfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
 
 // Names and keys are lower-case and not empty, and the written text has exactly one line per header
 // and per key: no stored value holds a CR or LF.
@@ -24,28 +19,22 @@ void checkInvariants(CIniFile& ini) {
     ini.GetSectionNames(sections);
     qsizetype keyCount = 0;
     for (const QString& s : sections) {
-        check(s == s.toLower());
+        fuzz::check(s == s.toLower());
         ini.CurrentSection(s);
         QStringList keys;
         ini.StringsInCurrentSection(keys);
         for (const QString& k : keys)
-            check(!k.isEmpty() && k == k.toLower());
+            fuzz::check(!k.isEmpty() && k == k.toLower());
         keyCount += keys.size();
     }
     QString out;
     ini.SaveFileToString(out);
-    check(out.count(u'\n') == 1 + 2 * sections.size() + keyCount);
-    check(out.count(u'\r') == out.count(u'\n'));
+    fuzz::check(out.count(u'\n') == 1 + 2 * sections.size() + keyCount);
+    fuzz::check(out.count(u'\r') == out.count(u'\n'));
 }
 
-QTemporaryDir& device() {
-    static QTemporaryDir dir;
-    static bool made = [] {
-        QDir(dir.path()).mkpath(QStringLiteral("fs"));
-        platform::useDevice(dir.path());
-        return true;
-    }();
-    (void)made;
+const QString& deviceDir() {
+    static const QString dir = fuzz::makeDevice({"fs"});
     return dir;
 }
 
@@ -61,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkInvariants(fromText);
 
     // As a file's bytes, then saved and loaded again: the second load sees the same keys.
-    QFile f(device().path() + QStringLiteral("/fs/fuzz.ini"));
-    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QFile f(deviceDir() + QStringLiteral("/fs/fuzz.ini"));
+    fuzz::check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     f.close();
     CIniFile fromFile(QStringLiteral("\\fuzz.ini"), false);
     checkInvariants(fromFile);
     if (!fromFile.LoadedFilePathName().isEmpty()) {
-        check(fromFile.SaveFile(QStringLiteral("\\saved.ini")));
+        fuzz::check(fromFile.SaveFile(QStringLiteral("\\saved.ini")));
         CIniFile again(QStringLiteral("\\saved.ini"), false);
         QStringList a;
         fromFile.GetSectionNames(a);
@@ -78,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QStringList keys;
             fromFile.StringsInCurrentSection(keys);
             for (const QString& k : keys)
-                check(fromFile.GetStringValue(k) == again.GetStringValue(k));
+                fuzz::check(fromFile.GetStringValue(k) == again.GetStringValue(k));
         }
     }
     return 0;

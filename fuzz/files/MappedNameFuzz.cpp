@@ -3,6 +3,7 @@
 // stays inside the device's file root, resolves the same way again without registering anything new,
 // maps back to the user path (letter case and runs of separators aside), and that deleting the file
 // removes its entry.
+#include "FuzzDevice.h"
 #include "files/CEFile.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/FileException.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,22 +21,8 @@ namespace {
 constexpr qsizetype kMaxUnits = 320;
 constexpr qsizetype kMaxDepth = 6;
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-const QTemporaryDir& device() {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        QDir(dir.path()).mkpath(QStringLiteral("fs"));
-        QFile profile(dir.path() + QStringLiteral("/platform.ini"));
-        check(profile.open(QIODevice::WriteOnly) && profile.write("[device]\nos_version = 5.0\n") > 0);
-        profile.close();
-        platform::useDevice(dir.path());
-        return true;
-    }();
-    (void)made;
+const QString& deviceDir() {
+    static const QString dir = fuzz::makeDevice({"fs"}, "[device]\nos_version = 5.0\n");
     return dir;
 }
 
@@ -77,9 +63,9 @@ std::wstring wide(const QString& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString store = device().path() + QStringLiteral("/fs/store");
+    const QString store = deviceDir() + QStringLiteral("/fs/store");
     QDir(store).removeRecursively();
-    check(QDir().mkpath(store));
+    fuzz::check(QDir().mkpath(store));
     QString user = QStringLiteral("\\store\\") + textFrom(data, size);
     // The exported operations take NUL-terminated wide names: a NUL ends the path, and a lone
     // surrogate does not survive the trip through wide characters.
@@ -96,26 +82,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QString real = CEFile::RealPathName(user, true);
-    check(CEFile::RealPathName(user, true) == real);
-    check(CEFile::RealPathName(user, false) == real);
-    check(entries(CEFile::UserPathName(real)) == entries(user));
+    fuzz::check(CEFile::RealPathName(user, true) == real);
+    fuzz::check(CEFile::RealPathName(user, false) == real);
+    fuzz::check(entries(CEFile::UserPathName(real)) == entries(user));
 
     bool made = false;
     try {
         CEFile file(wide(user).c_str(), CEFile::ModeCreate | CEFile::ModeWrite);
-        check(file.RealPathName() == real);
+        fuzz::check(file.RealPathName() == real);
         made = true;
     } catch (const platform::FileException&) {
     }
     if (!made)
         return 0;
     const auto host = platform::resolveCePath(real, platform::Resolve::Existing);
-    check(host.has_value());
-    const QString root = QFileInfo(device().path() + QStringLiteral("/fs")).canonicalFilePath();
-    check(QFileInfo(host->hostPath).canonicalFilePath().startsWith(root + u'/'));
+    fuzz::check(host.has_value());
+    const QString root = QFileInfo(deviceDir() + QStringLiteral("/fs")).canonicalFilePath();
+    fuzz::check(QFileInfo(host->hostPath).canonicalFilePath().startsWith(root + u'/'));
 
-    check(CEFile::DeleteFileW(wide(user).c_str()));
+    fuzz::check(CEFile::DeleteFileW(wide(user).c_str()));
     const QString collapsed = QString(user).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    check(CEFile::GetFilePart(CEFile::RealPathName(user, false)) == CEFile::GetFilePart(collapsed));
+    fuzz::check(CEFile::GetFilePart(CEFile::RealPathName(user, false)) == CEFile::GetFilePart(collapsed));
     return 0;
 }

@@ -1,11 +1,11 @@
 // Plays arbitrary bytes as the print-engine driver's reply stream to the driver client: construction
 // and a run of operations that read driver buffers must never touch memory beyond their buffers
 // (AddressSanitizer watches) and must keep their results within what the operations promise.
+#include "FuzzDevice.h"
 #include "platform/core/DeviceProfile.h"
 #include "printer/CDriverPrinter.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,24 +16,16 @@
 
 namespace {
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
 // The printer socket of a throw-away device; no keyboard driver listens.
 int printerListener() {
-    static QTemporaryDir dir;
     static int fd = [] {
-        QDir(dir.path()).mkpath(QStringLiteral("run"));
-        platform::useDevice(dir.path());
-        const QByteArray path = (dir.path() + QStringLiteral("/run/PRN1")).toLocal8Bit();
+        const QByteArray path = (fuzz::makeDevice({"run"}) + QStringLiteral("/run/PRN1")).toLocal8Bit();
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        check(s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-              ::listen(s, 4) == 0);
+        fuzz::check(s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                    ::listen(s, 4) == 0);
         return s;
     }();
     return fd;
@@ -64,16 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::thread driver(playDriver, listener, data, size);
     {
         CDriverPrinter printer;
-        check(printer.IsOpen());
+        fuzz::check(printer.IsOpen());
         std::array<quint8, 1024> line{};
-        check(printer.PrintRasterLine(line.data()) <= line.size());
+        fuzz::check(printer.PrintRasterLine(line.data()) <= line.size());
         QString version;
         printer.GetUISoftwareVersion(version);
-        check(version.size() <= 256);
+        fuzz::check(version.size() <= 256);
         QString first, second;
         printer.GetSupplyName(first, second);
         const quint32 pot = printer.GetEpotVal(1);
-        check(pot <= 255 || pot == 0xFFFFFFFF);
+        fuzz::check(pot <= 255 || pot == 0xFFFFFFFF);
         std::array<qint32, 4> margins{};
         printer.GetMargins(margins);
         quint32 a = 0, b = 0, c = 0;

@@ -16,6 +16,9 @@ enum class FileError {
     IoError,
 };
 
+// The file error for a host errno value; `missing` is what a missing entry (ENOENT) means to the caller.
+FileError fileErrorFromErrno(int err, FileError missing);
+
 // The error of the last failed file operation of the calling thread.
 FileError lastFileError();
 void setLastFileError(FileError error);

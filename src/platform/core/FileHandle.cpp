@@ -12,29 +12,6 @@
 namespace platform {
 namespace {
 
-FileError errorFromErrno(int err) {
-    switch (err) {
-    case ENOENT:
-        return FileError::FileNotFound;
-    case ENOTDIR:
-        return FileError::PathNotFound;
-    case EEXIST:
-        return FileError::AlreadyExists;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-        return FileError::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return FileError::DiskFull;
-    case ENAMETOOLONG:
-        return FileError::InvalidName;
-    default:
-        return FileError::IoError;
-    }
-}
-
 int openFlags(unsigned access, FileHandle::Creation creation) {
     int flags = O_CLOEXEC;
     if ((access & FileHandle::Read) && (access & FileHandle::Write))
@@ -112,7 +89,7 @@ FileHandle FileHandle::open(const QString& cePath, unsigned access, unsigned sha
     // Opened without truncation first: an open refused for sharing must not destroy the content.
     const int fd = ::open(host.constData(), openFlags(access, creation), 0644);
     if (fd < 0) {
-        setLastFileError(errorFromErrno(errno));
+        setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
         return h;
     }
     struct stat st {};
@@ -133,7 +110,7 @@ FileHandle FileHandle::open(const QString& cePath, unsigned access, unsigned sha
     h.m_id = id;
     h.m_hostPath = resolved->hostPath;
     if (truncates(creation) && ::ftruncate(fd, 0) != 0) {
-        setLastFileError(errorFromErrno(errno));
+        setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
         h.close();
         return h;
     }
@@ -160,7 +137,7 @@ std::int64_t FileHandle::read(void* buffer, std::int64_t count) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            setLastFileError(errorFromErrno(errno));
+            setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
             return -1;
         }
         if (n == 0)
@@ -182,7 +159,7 @@ std::int64_t FileHandle::write(const void* buffer, std::int64_t count) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            setLastFileError(errorFromErrno(errno));
+            setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
             return done > 0 ? done : -1;
         }
         done += n;
@@ -196,7 +173,7 @@ std::int64_t FileHandle::seek(std::int64_t offset, Origin origin) {
     const int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
     const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (pos < 0) {
-        setLastFileError(errorFromErrno(errno));
+        setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
         return -1;
     }
     return pos;

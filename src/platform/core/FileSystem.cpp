@@ -65,26 +65,6 @@ bool succeed() {
     return true;
 }
 
-FileError errnoError() {
-    switch (errno) {
-    case ENOENT:
-        return FileError::PathNotFound;
-    case EEXIST:
-        return FileError::AlreadyExists;
-    case ENOTEMPTY:
-        return FileError::DirectoryNotEmpty;
-    case ENOSPC:
-        return FileError::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return FileError::AccessDenied;
-    default:
-        return FileError::IoError;
-    }
-}
-
 bool blockedBySharing(const QString& hostPath) {
     const auto id = fileIdentity(hostPath.toLocal8Bit().constData());
     return id && ShareTable::blocksDelete(*id);
@@ -135,7 +115,7 @@ bool createDirectory(const QString& cePath) {
     if (target->exists)
         return fail(FileError::AlreadyExists);
     if (::mkdir(target->hostPath.toLocal8Bit().constData(), 0755) != 0)
-        return fail(errnoError());
+        return fail(fileErrorFromErrno(errno, FileError::PathNotFound));
     return succeed();
 }
 
@@ -148,7 +128,7 @@ bool removeDirectory(const QString& cePath) {
     if (!target->isDirectory)
         return fail(FileError::PathNotFound);
     if (::rmdir(target->hostPath.toLocal8Bit().constData()) != 0)
-        return fail(errnoError());
+        return fail(fileErrorFromErrno(errno, FileError::PathNotFound));
     return succeed();
 }
 
@@ -199,7 +179,7 @@ bool deleteFile(const QString& cePath) {
     if (blockedBySharing(target->hostPath))
         return fail(FileError::SharingViolation);
     if (::unlink(target->hostPath.toLocal8Bit().constData()) != 0)
-        return fail(errnoError());
+        return fail(fileErrorFromErrno(errno, FileError::PathNotFound));
     return succeed();
 }
 
@@ -225,7 +205,7 @@ bool moveFile(const QString& from, const QString& to) {
     if (src->isDirectory && (dstHost + u'/').startsWith(src->hostPath + u'/') && !sameEntry)
         return fail(FileError::AccessDenied);
     if (::rename(src->hostPath.toLocal8Bit().constData(), dstHost.toLocal8Bit().constData()) != 0)
-        return fail(errnoError());
+        return fail(fileErrorFromErrno(errno, FileError::PathNotFound));
     return succeed();
 }
 

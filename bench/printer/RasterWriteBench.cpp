@@ -2,7 +2,8 @@
 // a plain Unix-socket request and reply of the same sizes between two processes, and the time to
 // stream one 3,600-line label. Prints:
 //   raster write: ratio R (ours X us, socket Y us)
-//   label stream: 3600 lines in Z ms
+//   label stream of 3600 lines: Z ms per label
+#include "RatioReport.h"
 #include "printer/CDriverPrinter.h"
 #include "support/EngineProcess.h"
 #include "support/TempDevice.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,32 +124,12 @@ void BM_StreamOneLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamOneLabel)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean real time per iteration, in microseconds.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                micros[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
-    }
-    std::map<std::string, double> micros;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.micros["BM_RasterWriteToStandIn"];
-    const double socket = reporter.micros["BM_PlainSocketRequestReply"];
-    if (ours > 0 && socket > 0)
-        std::printf("raster write: ratio %.2f (ours %.2f us, socket %.2f us)\n", ours / socket, ours, socket);
-    if (const double label = reporter.micros["BM_StreamOneLabel"]; label > 0)
-        std::printf("label stream: %d lines in %.1f ms\n", kLabelLines, label / 1000.0);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithSummary(
+        argc, argv,
+        {{"raster write", "BM_RasterWriteToStandIn", "socket", "BM_PlainSocketRequestReply", "us"}},
+        {{"label stream of 3600 lines", "BM_StreamOneLabel", "ms", "label"}});
 }

@@ -1,6 +1,6 @@
 // Runs the registered Google Benchmarks and prints, last, one summary line per comparison:
-// "<what>: ratio R (ours X <unit>, <peer> Y <unit>)", where R = ours / peer (mean real time per
-// iteration), so R <= 1 means ours is at least as fast.
+// "<what>: ratio R (ours X <unit>, <peer> Y <unit>)", where R = ours / peer (real time per iteration,
+// the fastest of the repetitions), so R <= 1 means ours is at least as fast.
 #pragma once
 
 #include <string>

@@ -1,13 +1,12 @@
 // System services: a registry number write with its flush against a bare SQLite insert-or-replace with
 // the same durability settings, and the cost of mapping a logical path.
+#include "RatioReport.h"
 #include "platform/core/DeviceProfile.h"
 #include "system/CESystem.h"
 
 #include <QDir>
-#include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <sqlite3.h>
 #include <string>
 
@@ -68,31 +67,10 @@ BENCHMARK(registrySetFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sqliteInsertOrReplace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(systemPathName)->Unit(benchmark::kNanosecond);
 
-// Keeps each benchmark's time per iteration, in its own unit, for the summary lines.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    QHash<QString, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times.insert(QString::fromStdString(r.benchmark_name()), r.GetAdjustedRealTime());
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.times.value(QStringLiteral("registrySetFlush"));
-    const double sqlite = reporter.times.value(QStringLiteral("sqliteInsertOrReplace"));
-    if (ours > 0 && sqlite > 0)
-        std::printf("registry set+flush: ratio %.2f (ours %.1f us, sqlite %.1f us)\n", ours / sqlite, ours,
-                    sqlite);
-    if (const double path = reporter.times.value(QStringLiteral("systemPathName")); path > 0)
-        std::printf("SystemPathName of a typical logical path: %.0f ns per call\n", path);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithSummary(
+        argc, argv, {{"registry set+flush", "registrySetFlush", "sqlite", "sqliteInsertOrReplace", "us"}},
+        {{"SystemPathName of a typical logical path", "systemPathName", "ns", "call"}});
 }

@@ -202,6 +202,15 @@ void CIniFile::LoadIniFile(const QString& path) {
 
 void CIniFile::Clear() {
     m_pCurSection = nullptr;
+    // Freeing a string is a locked decrement of its header, and locked operations do not overlap
+    // their cache misses; touching a section's headers first lets those misses run in parallel.
+    for (auto section = m_mapSections.begin(); section != m_mapSections.end(); ++section) {
+        for (auto entry = section->cbegin(); entry != section->cend(); ++entry) {
+            __builtin_prefetch(entry.key().constData());
+            __builtin_prefetch(entry.value().constData());
+        }
+        section->clear();
+    }
     m_mapSections.clear();
 }
 

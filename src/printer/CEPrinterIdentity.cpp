@@ -133,11 +133,12 @@ int CEPrinter::GetRDWData(quint8* record) {
 }
 
 void CEPrinter::AddSerialNumberToRDWData(quint8* record) {
+    // The serial is worked out first, whether or not the record has room for it.
+    const QByteArray serial = platform::encodeDeviceText(GetPrinterSN());
     const rdw::Record r(record, rdw::kSize);
     const std::size_t offset = rdw::serialOffset(r);
     if (offset == 0)
         return;
-    const QByteArray serial = platform::encodeDeviceText(GetPrinterSN());
     std::array<quint8, rdw::kSerialLength> field{};
     std::copy_n(serial.begin(), std::min<qsizetype>(serial.size(), rdw::kSerialLength - 1), field.begin());
     std::ranges::copy(field, r.begin() + static_cast<std::ptrdiff_t>(offset));

@@ -99,6 +99,12 @@ std::vector<Forwarded> forwardedOperations() {
              P::GetLifetimeInfo(a, b);
          },
          0x00186118},
+        {"GetLifetimeInfo(a, b, c)",
+         [] {
+             quint32 a, b, c;
+             P::GetLifetimeInfo(a, b, c);
+         },
+         0x00186118},
         {"GetVersion", [] { P::GetVersion(); }, 0x00186088},
         {"GetUISoftwareVersion", [] { P::GetUISoftwareVersion(); }, 0x0018611C},
         {"AdvanceLines", [] { P::AdvanceLines(3); }, 0x00186054},

@@ -177,6 +177,19 @@ TEST_P(SerialInRecord, IsPlacedAfterThePanels) {
 
 INSTANTIATE_TEST_SUITE_P(Placements, SerialInRecord, testing::ValuesIn(kPlacementCases));
 
+TEST(PrinterSerial, IsWorkedOutByTheRecordEvenWhenItHasNoRoomForIt) {
+    TempDevice dev;
+    dev.writeFile(kResultsFile, "X::FIRST\r\n");
+    RecordingDevice driver;
+    driver.answerWith(kRdwCode, rdwRecord(56, 7));
+    CEPrinter::Create();
+    std::array<quint8, 255> record{};
+    EXPECT_EQ(CEPrinter::GetRDWData(record.data()), 1);
+    dev.writeFile(kResultsFile, "X::SECOND\r\n");
+    EXPECT_EQ(CEPrinter::GetPrinterSN(), QStringLiteral("FIRST"));
+    CEPrinter::Destroy();
+}
+
 TEST(PrinterIdentity, TheConfigurationRecordIsKeptAsGiven) {
     xjt_config_info info;
     info.text1 = QStringLiteral("a");

@@ -2,6 +2,7 @@
 // emulated record, the lifecycle, and what the facade answers before Create.
 #include "DriverTestValues.h"
 #include "platform/core/ForcedReset.h"
+#include "platform/core/Registry.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
 #include "support/RecordingDevice.h"
@@ -324,11 +325,16 @@ void recordWaitCursor(bool show) {
 
 } // namespace
 
-TEST_F(FacadeWithoutDriver, RebootResetsAtOnceUnderTheWaitCursor) {
+TEST_F(FacadeWithoutDriver, RebootFlushesTheRegistryAndResetsAtOnceUnderTheWaitCursor) {
+    using platform::RegistryRoot;
+    const auto machineFlushes = platform::registryFlushCount(RegistryRoot::LocalMachine);
+    const auto userFlushes = platform::registryFlushCount(RegistryRoot::CurrentUser);
     platform::setWaitCursorHandler(recordWaitCursor);
     CEPrinter::RebootPrinter();
     platform::setWaitCursorHandler(nullptr);
     EXPECT_EQ(gWaitCursor, (QList<bool>{true, false}));
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::LocalMachine), machineFlushes + 1);
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), userFlushes + 1);
     QFile log(QDir(dev.dir()).filePath(QLatin1String(platform::kForcedResetLog)));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count('\n'), 1);

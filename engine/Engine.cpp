@@ -6,6 +6,8 @@
 #include "printer/RdwRecord.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -45,6 +47,18 @@ QString preparedEngineDir(const QString& dir) {
     return dir;
 }
 
+// The highest number of the "page-NNNNN.png" files in a folder, 0 when there is none.
+int lastPageNumber(const QString& folder) {
+    static const QRegularExpression pageName(QStringLiteral("^page-([0-9]{1,9})\\.png$"));
+    int last = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("page-*.png")}, QDir::Files)) {
+        const auto match = pageName.match(name);
+        if (match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    }
+    return last;
+}
+
 const char* deviceName(DriverDevice d) {
     return d == DriverDevice::Keyboard ? "KBD1" : "PRN1";
 }
@@ -59,6 +73,7 @@ Engine::Engine(const platform::DeviceProfile& profile, ControlValues commandLine
           profile.setting(QStringLiteral("engine"), QStringLiteral("serial"), QStringLiteral("QMT0000001"))),
       m_xyCutCapability(static_cast<quint32>(profileInt(profile, "xy_cut_capability", 0, 0, 2))),
       m_calibrationMs(profileInt(profile, "calibration_ms", 1000, 0, 60000)),
+      m_pagesBefore(lastPageNumber(m_engineDir + QStringLiteral("/printed"))),
       m_controls(std::move(commandLine), profile.engineDir + QStringLiteral("/control.ini")),
       m_log(m_engineDir + QStringLiteral("/request.log")),
       m_state(EngineState::load(profile.engineDir + QStringLiteral("/state.ini"))),
@@ -133,13 +148,14 @@ void Engine::advanceLocked(Clock::time_point now) {
     m_sensors.advance(now, m_print.isPrinting(now));
     const auto pages = m_print.takeFinished(now);
     for (const auto& page : pages) {
-        const QString name = QStringLiteral("printed/page-%1.png").arg(page.number, 5, 10, QLatin1Char('0'));
+        const int number = m_pagesBefore + page.number;
+        const QString name = QStringLiteral("printed/page-%1.png").arg(number, 5, 10, QLatin1Char('0'));
         const bool written =
             writePageImage(m_engineDir + u'/' + name, page.lines, page.lineCount, rasterBytes());
         ++m_state.lifetime[0];
         m_state.lifetime[1] += static_cast<quint32>(page.lineCount / kDpi);
         event(QStringLiteral("page %1 printed, %2 lines: %3")
-                  .arg(page.number)
+                  .arg(number)
                   .arg(page.lineCount)
                   .arg(written ? name : QStringLiteral("image not written")));
     }

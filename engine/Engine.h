@@ -58,6 +58,7 @@ private:
     QString m_serial;
     quint32 m_xyCutCapability;
     int m_calibrationMs;
+    int m_pagesBefore; // the highest page number in printed/ at start; a restart adds to those pages
     Controls m_controls;
     RequestLog m_log;
     EngineState m_state;

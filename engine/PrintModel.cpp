@@ -93,10 +93,12 @@ QList<PrintModel::Page> PrintModel::takeFinished(Clock::time_point now) {
 }
 
 PrintModel::Clock::duration PrintModel::linesTime(quint64 lines) const {
-    // lines / (speed / 1000 * dpi) seconds, in microseconds.
+    // lines / (speed / 1000 * dpi) seconds, in microseconds. A year at most: the slowest speed with the
+    // longest feed would otherwise run past the clock's range.
+    constexpr std::chrono::microseconds kLongest = std::chrono::hours(24 * 365);
     const quint64 us =
         lines * 1000ull * 1000000ull / (static_cast<quint64>(m_speed) * static_cast<quint64>(m_dpi));
-    return std::chrono::microseconds(us);
+    return std::min(std::chrono::microseconds(static_cast<std::int64_t>(us)), kLongest);
 }
 
 } // namespace engine

@@ -8,7 +8,9 @@
 #include "engine/RequestParser.h"
 #include "support/TempDevice.h"
 
+#include <QFile>
 #include <QImage>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -147,6 +149,15 @@ TEST_F(PrintTiming, QueueAndPagesAreBounded) {
     EXPECT_FALSE(wide.addLine(big)) << "the page is full";
 }
 
+TEST_F(PrintTiming, SlowestSpeedAndLongestFeedKeepThePagePending) {
+    ASSERT_TRUE(model.setSpeed(1));
+    model.setRastersBeforePrint(0xFFFFFFFF);
+    ASSERT_TRUE(model.startDoc());
+    printPage(1);
+    EXPECT_TRUE(model.isPending(t0 + 24h));
+    EXPECT_TRUE(model.takeFinished(t0 + 24h).isEmpty());
+}
+
 TEST_F(PrintTiming, CutIsPendingForAMoment) {
     model.cut(t0);
     EXPECT_TRUE(model.isCutPending(t0 + 299ms));
@@ -249,6 +260,37 @@ TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
             row.device() == DriverDevice::Printer ? DriverDevice::Keyboard : DriverDevice::Printer;
         EXPECT_FALSE(ask(row.code, input, row.outputSize, other).success) << "the other device's socket";
     }
+}
+
+TEST_F(EngineRequests, PagesOfAnEarlierRunAreKept) {
+    const QString printed = platform::currentDevice()->engineDir + QStringLiteral("/printed/");
+    const auto printOnePage = [](Engine& e) {
+        const auto ask = [&e](quint32 code, const QByteArray& input) {
+            return e.handle(DriverDevice::Printer,
+                            {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), 0},
+                            input, 0);
+        };
+        QByteArray fast(4, '\0');
+        fast[2] = 0x10; // 1048576 thousandths of an inch a second
+        ASSERT_TRUE(ask(0x0018603C, fast).success);
+        ASSERT_TRUE(ask(0x00186124, {}).success);
+        ASSERT_TRUE(ask(0x0018612C, {}).success);
+        const QByteArray line(e.rasterBytes(), '\x01');
+        const platform::RequestHeader write{platform::FrameKind::Write, 0, static_cast<quint32>(line.size()),
+                                            0};
+        ASSERT_TRUE(e.handle(DriverDevice::Printer, write, line, 0).success);
+        ASSERT_TRUE(ask(0x00186130, {}).success);
+    };
+    printOnePage(engine);
+    QThread::msleep(2); // the line prints in microseconds at this speed
+    engine.advance();
+    ASSERT_TRUE(QFile::exists(printed + QStringLiteral("page-00001.png")));
+    Engine restarted(*platform::currentDevice(), ControlValues{});
+    printOnePage(restarted);
+    QThread::msleep(2);
+    restarted.advance();
+    EXPECT_TRUE(QFile::exists(printed + QStringLiteral("page-00002.png")));
+    EXPECT_TRUE(QFile::exists(printed + QStringLiteral("page-00001.png")));
 }
 
 TEST_F(EngineRequests, CalibrationReportsEachSensor) {

@@ -438,6 +438,19 @@ TEST_F(RecordedPrinter, RasterWidthBeyondTheWidestLineSendsNoLine) {
     EXPECT_EQ(printer.PrintRasterLine(line), 0u);
 }
 
+TEST_F(RecordedPrinter, EmptyPolylineIsSentAndAZeroOptionWordKeepsBothFlags) {
+    auto printer = makePrinter(56);
+    EXPECT_TRUE(printer->CutPolyline({}));
+    driver.answerWith(0x00186170, QByteArray(12, '\0'));
+    bool cut = false, tear = false;
+    EXPECT_EQ(printer->GetCutTearMediaOptions(cut, tear), 0u);
+    EXPECT_TRUE(cut && tear);
+    const auto sent = driver.requests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].code, 0x00186754u);
+    EXPECT_TRUE(sent[0].input.isEmpty());
+}
+
 TEST_F(RecordedPrinter, FailedRdwRequestIsReportedAndLeavesZeros) {
     auto printer = makePrinter(56);
     driver.answerFailure();

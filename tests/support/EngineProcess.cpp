@@ -32,10 +32,12 @@ bool EngineProcess::start(const QString& deviceDir, const QStringList& arguments
     m_process.start(m_program, QStringList{QStringLiteral("--device"), deviceDir} + arguments);
     if (!m_process.waitForStarted(timeoutMs))
         return false;
-    const QString socket = deviceDir + QStringLiteral("/run/PRN1");
+    // The printer socket is made first; a client that opens both devices needs the keyboard's too.
+    const QString printer = deviceDir + QStringLiteral("/run/PRN1");
+    const QString keyboard = deviceDir + QStringLiteral("/run/KBD1");
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (socketAccepts(socket))
+        if (socketAccepts(printer) && socketAccepts(keyboard))
             return true;
         if (m_process.state() == QProcess::NotRunning)
             return false;

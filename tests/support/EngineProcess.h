@@ -1,5 +1,5 @@
 // The driver stand-in (qmt-engine) as a child process on a device folder, for integration tests and
-// benchmarks. start() returns once its printer socket accepts connections.
+// benchmarks. start() returns once its printer and keyboard sockets accept connections.
 #pragma once
 
 #include <QProcess>

@@ -54,6 +54,8 @@ void CLanguageIni::LoadIniFile(const QString& path) {
     m_strDefaultIMELanguage = GetStringValue(L"DefaultIMELanguage");
     m_arrUntranslatedLanguages.clear();
     m_arrPrefixes.clear();
+    // A catalogue loaded again must not keep the hidden fonts of the one before.
+    m_arrHiddenFonts.clear();
     for (int i = 1; i <= m_nNumLanguages; ++i) {
         const QString name = GetStringValue(numbered("lang", i));
         if (name.isEmpty())

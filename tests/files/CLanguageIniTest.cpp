@@ -183,6 +183,18 @@ TEST_F(Catalogue, HidesNoFontWithoutMultipleIme) {
     EXPECT_FALSE(ini.IsHiddenFont(s("Symbol")));
 }
 
+TEST_F(Catalogue, LoadingAgainReplacesTheHiddenFonts) {
+    load();
+    dev->writeFile(QStringLiteral("Boot/other.ini"),
+                   utf16le(s("[AvailableLanguages]\r\nMultipleIME=false\r\nnumhiddenfonts=1\r\n"
+                             "HiddenFont1=Marlett\r\n")));
+    ini.LoadIniFile(s("\\Boot\\other.ini"));
+    EXPECT_FALSE(ini.IsHiddenFont(s("Symbol")));
+    EXPECT_FALSE(ini.IsHiddenFont(s("Marlett")));
+    ini.LoadIniFile(s("\\Boot\\languages.ini"));
+    EXPECT_TRUE(ini.IsHiddenFont(s("Wingdings")));
+}
+
 TEST_F(Catalogue, FontsForTheLocaleFallBackToEnglish) {
     struct Case {
         const char* language;

@@ -102,6 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
                            true}),
     [](const testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Answers that need the detection, each made as the first CESystem call of its process.
+struct FirstCall {
+    const char* name;
+    bool (*answersAsDetected)();
+};
+
+void PrintTo(const FirstCall& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirstCallOnSdLayout : public testing::TestWithParam<FirstCall> {};
+
+} // namespace
+
+TEST_P(FirstCallOnSdLayout, SeesTheDetectedLayout) {
+    TempDevice dev;
+    dev.makeDir(QStringLiteral("SD/Safe"));
+    EXPECT_TRUE(GetParam().answersAsDetected());
+    EXPECT_EQ(ProbedSystem::DetectionCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FirstCallOnSdLayout,
+    testing::Values(FirstCall{"NeedToReReadUSBUntilEmpty",
+                              [] { return CESystem::NeedToReReadUSBUntilEmpty(); }},
+                    FirstCall{"SystemPathNameOfText",
+                              [] { return CESystem::SystemPathName(L"\\store\\x") == s("\\SD\\store\\x"); }}),
+    [](const testing::TestParamInfo<FirstCall>& info) { return std::string(info.param.name); });
+
 TEST(SystemPathName, MapsOnlyLogicalPaths) {
     TempDevice dev;
     dev.makeDir(QStringLiteral("hard disk/boot"));

@@ -74,6 +74,28 @@ TEST(RegistryNumbers, AValueOfTheWrongSizeFailsTheNumberRead) {
     EXPECT_EQ(v, '7');
 }
 
+TEST(RegistryWrites, EachFlushesItsOwnRoot) {
+    TempDevice dev(QStringLiteral("[device]\nos_version = 8.0\n"));
+    struct Counts {
+        std::uint64_t machine, user;
+    };
+    const auto counts = [] {
+        return Counts{platform::registryFlushCount(kHklm), platform::registryFlushCount(kHkcu)};
+    };
+    Counts before = counts();
+    CESystem::SetRegistryInt(kHkcu, kKey, QStringLiteral("n"), 1);
+    EXPECT_EQ(counts().machine, before.machine);
+    EXPECT_EQ(counts().user, before.user + 1);
+    before = counts();
+    CESystem::SetRegistryString(kHklm, kKey, QStringLiteral("t"), QStringLiteral("x"));
+    EXPECT_EQ(counts().machine, before.machine + 1);
+    EXPECT_EQ(counts().user, before.user);
+    before = counts();
+    CESystem::SetSleepTimeout(120);
+    EXPECT_EQ(counts().machine, before.machine + 3) << "one flush per timeout";
+    EXPECT_EQ(counts().user, before.user);
+}
+
 TEST(RegistryTexts, RoundTripWholeBeyondTheFirstBuffer) {
     TempDevice dev;
     struct Case {

@@ -109,6 +109,22 @@ TEST(Qmtreg, ReportsMissingKeysValuesAndBadUsage) {
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: qmtreg")));
 }
 
+TEST(Qmtreg, TakesOperandsThatLookLikeHelpAsValues) {
+    TempDevice dev;
+    const QStringList device{QStringLiteral("--device"), dev.dir()};
+    for (const char* text : {"-h", "--help"}) {
+        const Outcome set =
+            qmtreg(device + words("set HKCU K T --text") + QStringList{QString::fromUtf8(text)});
+        EXPECT_EQ(set.status, 0) << text;
+        EXPECT_TRUE(set.out.isEmpty()) << text;
+        const Outcome got = qmtreg(device + words("get HKCU K T"));
+        EXPECT_EQ(got.out, QString::fromUtf8(text) + u'\n');
+    }
+    const Outcome help = qmtreg(device + QStringList{QStringLiteral("-h")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: qmtreg")));
+}
+
 TEST(Qmtreg, UsesTheDeviceFolderOfTheEnvironmentWithoutDevice) {
     TempDevice dev;
     QProcess p;

@@ -148,7 +148,12 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    // Help is asked for where an option stands; later it is an operand ("--text -h" writes "-h").
+    const auto asksForHelp = [](const QString& arg) {
+        return arg == QLatin1StringView("--help") || arg == QLatin1StringView("-h");
+    };
+    if (asksForHelp(args.value(0)) ||
+        (args.value(0) == QLatin1StringView("--device") && asksForHelp(args.value(2)))) {
         std::fputs(kHelp, stdout);
         return kOk;
     }

@@ -95,12 +95,16 @@ TEST_F(MainMenuTest, ExitFlushesBothRootsBeforeTheMenuCloses) {
     escape.runModal();
     EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), user)
         << "only the exit button flushes";
+    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::LocalMachine), machine);
 
     CMainMenuDlg menu;
-    harness.whenOpened(CMainMenuDlg::IDD, [](Dialog& d) { EXPECT_TRUE(ScreenHarness::press(d, 1034)); });
-    menu.runModal();
-    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), user + 1);
-    EXPECT_EQ(platform::registryFlushCount(RegistryRoot::LocalMachine), machine + 1);
+    harness.whenOpened(CMainMenuDlg::IDD, [&](Dialog& d) {
+        EXPECT_TRUE(ScreenHarness::press(d, 1034));
+        EXPECT_TRUE(d.isOpen()) << "the flushes come before the menu closes";
+        EXPECT_EQ(platform::registryFlushCount(RegistryRoot::CurrentUser), user + 1);
+        EXPECT_EQ(platform::registryFlushCount(RegistryRoot::LocalMachine), machine + 1);
+    });
+    EXPECT_EQ(menu.runModal(), platform::ui::kIdCancel);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ bool isPlainFileName(const QString& name) {
     if (name.isEmpty() || name.contains(QStringLiteral("..")))
         return false;
     for (QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\<>:\"|?*").contains(c))
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\<>:\"|?*").contains(c))
             return false;
     }
     return true;

@@ -174,6 +174,8 @@ void Dialog::closeDown() {
     // Workers only post their changes, so they never wait for this thread and always come to an end.
     for (const auto& worker : workers)
         worker->wait();
+    // Changes the workers posted after the close would otherwise reach the next opening of this screen.
+    QCoreApplication::removePostedEvents(m_uiContext.get());
     m_controls.clear();
     m_window.reset();
 }
@@ -185,10 +187,14 @@ bool Dialog::updateData(bool save) {
 }
 
 bool Dialog::startWorker(ThreadProc proc) {
+    // Under the lock that closeDown() takes to collect the workers, so a worker started while the screen
+    // closes is still waited for; once closed, nothing would wait for it, so none starts.
+    std::lock_guard lock(m_workerMutex);
+    if (!m_open)
+        return false;
     std::shared_ptr<WorkerThread> worker = WorkerThread::start(proc, this);
     if (!worker)
         return false;
-    std::lock_guard lock(m_workerMutex);
     m_workers.push_back(std::move(worker));
     return true;
 }

@@ -62,7 +62,7 @@ public:
     // False when a field did not parse (the exchange has shown its prompt).
     bool updateData(bool save = true);
 
-    // Starts a worker thread running `proc(this)`; false when none can be made.
+    // Starts a worker thread running `proc(this)` (while open); false when closed or none can be made.
     bool startWorker(ThreadProc proc);
     // Waits until every worker has ended, carrying out their control changes meanwhile (UI thread);
     // false when `timeoutMs` passed first.

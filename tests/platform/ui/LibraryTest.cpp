@@ -27,6 +27,8 @@ TEST(LibraryName, OnlyNamesThatStayInTheFolderArePlain) {
         {u"a\\b.dll", false},
         {u"..QMTDiagnostic.dll", false},
         {u"EN\u0001QMTDiagnostic.dll", false},
+        {u"EN\u007fQMTDiagnostic.dll", false},
+        {u"EN\u0085QMTDiagnostic.dll", false},
         {u"C:QMTDiagnostic.dll", false},
         {u"E*QMTDiagnostic.dll", false},
         {u"FR_QMTDiagnostic.dll", true},

@@ -4,7 +4,6 @@
 #include "platform/core/Event.h"
 #include "support/ScreenHarness.h"
 
-#include <QCoreApplication>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -77,8 +76,15 @@ TEST_F(WorkerTest, AClosedScreenWaitsForItsWorkerAndDropsItsChanges) {
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
     EXPECT_TRUE(shared.finished);
     releaser.join();
-    QCoreApplication::processEvents();
     EXPECT_EQ(dlg.control(EveryControlDlg::Static).widget(), nullptr);
+
+    // The change the worker posted after the close does not reach the screen's next opening either.
+    harness.whenOpened(900, [](Dialog& d) {
+        EXPECT_NE(d.control(EveryControlDlg::Static).text(), "too late");
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+    EXPECT_FALSE(dlg.startWorker(fillFields)) << "nothing would wait for a worker of a closed screen";
 }
 
 } // namespace

@@ -98,9 +98,11 @@ int CEFile::CopyFileW(const wchar_t* source, const wchar_t* destination, int fai
     // belongs to an existing file or folder.
     bool registered = false;
     int copied = 0;
-    if (!(failIfExists && CESystem::FileExists(realNameFromDirectory(to, &registered)))) {
+    if (!(failIfExists && CESystem::FileExists(realNameFromDirectory(to, true, &registered)))) {
         const QString real = resolve(to, true, &registered);
-        copied = platform::copyFile(GetRealNameFromDirectory(fromWide(source)), real, failIfExists != 0);
+        // The source is only looked up: a copy from a missing file leaves no entry for it either.
+        copied = platform::copyFile(realNameFromDirectory(fromWide(source), false, nullptr), real,
+                                    failIfExists != 0);
     }
     if (!copied && registered)
         DeleteDirectoryEntry(to);
@@ -140,7 +142,8 @@ void CEFile::Remove(const wchar_t* name) {
 
 void CEFile::Rename(const wchar_t* oldName, const wchar_t* newName) {
     const QString from = fromWide(oldName);
-    const QString source = GetRealNameFromDirectory(from);
+    // The old name is only looked up: a rename of a missing file leaves no entry for it.
+    const QString source = realNameFromDirectory(from, false, nullptr);
     const QString before = RealPathName(from, false);
     const QString target = RealPathName(fromWide(newName), true);
     NamedFile::Rename(source, target);
@@ -232,15 +235,16 @@ CIniFile* CEFile::GetIniFile(const QString& path) {
 }
 
 QString CEFile::GetRealNameFromDirectory(const QString& path) {
-    return realNameFromDirectory(path, nullptr);
+    return realNameFromDirectory(path, true, nullptr);
 }
 
-QString CEFile::realNameFromDirectory(const QString& path, bool* registered) {
+QString CEFile::realNameFromDirectory(const QString& path, bool registerName, bool* registered) {
     // Names that need no mapping read no mapping file.
     if (!CESystem::IsLimitedInternalPathName(path))
         return path;
     const QString name = GetFilePart(path);
-    QString stored = MappingFile::storedName(*GetIniFileFromRealPath(resolve(path, true, registered)), name);
+    QString stored =
+        MappingFile::storedName(*GetIniFileFromRealPath(resolve(path, registerName, registered)), name);
     if (stored.isEmpty())
         stored = name;
     return GetDirPart(path) + u'\\' + stored;

@@ -87,10 +87,11 @@ private:
     struct OpenRealPath {};
     CEFile(const QString& realPath, unsigned int flags, OpenRealPath);
 
-    // The resolutions above, telling through `registered` (when given) that they registered a name.
+    // The resolutions above, telling through `registered` (when given) that they registered a name;
+    // realNameFromDirectory registers only when `registerName` is set.
     static QString resolve(const QString& path, bool registerName, bool* registered);
     static QString storedNameIn(const QString& dir, const QString& name, bool registerName, bool* registered);
-    static QString realNameFromDirectory(const QString& path, bool* registered);
+    static QString realNameFromDirectory(const QString& path, bool registerName, bool* registered);
     // DeleteFileW and RemoveDirectoryW: `remove` on the real path, then the entry goes.
     static int removeMapped(const wchar_t* name, bool (*remove)(const QString&));
 

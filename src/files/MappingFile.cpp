@@ -5,6 +5,7 @@
 #include "platform/core/FileSystem.h"
 #include "system/CESystem.h"
 
+#include <QSet>
 #include <QStringList>
 #include <climits>
 
@@ -52,9 +53,21 @@ bool readsBack(const QString& userName, const QString& storedName) {
            value == storedName;
 }
 
-bool inUse(CIniFile& table, const QString& dir, const QString& storedName) {
+// The stored names the table records, case-folded, gathered once: a long mapping file whose number
+// lags behind its entries is then walked once, not once per number skipped.
+QSet<QString> recordedNames(CIniFile& table) {
+    QStringList keys;
+    table.StringsInCurrentSection(keys);
+    QSet<QString> names;
+    for (const QString& key : keys)
+        if (!isIndexKey(key))
+            names.insert(table.GetStringValue(key).toCaseFolded());
+    return names;
+}
+
+bool inUse(const QSet<QString>& recorded, const QString& dir, const QString& storedName) {
     const QString path = dir + u'\\' + storedName;
-    return !MappingFile::userName(table, storedName).isEmpty() || CESystem::FileExists(path) ||
+    return recorded.contains(storedName.toCaseFolded()) || CESystem::FileExists(path) ||
            CESystem::DirExists(path);
 }
 
@@ -97,12 +110,13 @@ QString MappingFile::add(CIniFile& table, const QString& dir, const QString& use
     if (!table.GetIntValue(L"NextFileNameIndex", number))
         number = 1;
     const QString extension = storableExtension(userName);
+    const QSet<QString> recorded = recordedNames(table);
     QString stored;
     for (;;) {
         stored = QString::asprintf("File%06d", number);
         if (!extension.isEmpty())
             stored += u'.' + extension;
-        if (!inUse(table, dir, stored))
+        if (!inUse(recorded, dir, stored))
             break;
         number = nextNumber(number);
     }

@@ -119,6 +119,10 @@ TEST_F(MappedFileOperations, AFailedCopyToANewNameLeavesNoEntry) {
                                    wide(QStringLiteral("\\store\\Labels\\新.txt")).c_str(), 1));
     EXPECT_EQ(storedName(kMapping, QStringLiteral("新.txt")), QString());
     EXPECT_EQ(storedName(kMapping, QStringLiteral("旧.txt")), QStringLiteral("File000001.txt"));
+
+    EXPECT_FALSE(
+        CEFile::CopyFileW(wide(QStringLiteral("\\store\\Labels\\無.txt")).c_str(), L"\\store\\b.txt", 0));
+    EXPECT_EQ(storedName(kMapping, QStringLiteral("無.txt")), QString()) << "nor for a missing source";
 }
 
 TEST_F(MappedFileOperations, DeletesAMappedFileAndItsEntry) {
@@ -162,6 +166,7 @@ TEST_F(MappedFileOperations, RenamesBetweenMappedAndPlainNames) {
         CEFile::Rename(wide(QStringLiteral("\\store\\Labels\\無.lbl")).c_str(), L"\\store\\Labels\\y.lbl"),
         FileException);
     EXPECT_EQ(storedName(kMapping, QStringLiteral("月.lbl")), QStringLiteral("File000001.lbl"));
+    EXPECT_EQ(storedName(kMapping, QStringLiteral("無.lbl")), QString()) << "a missing file gets no entry";
 }
 
 TEST_F(MappedFileOperations, ARenameThatOnlyChangesLetterCaseKeepsTheEntry) {

@@ -193,12 +193,18 @@ TEST_F(MappedNames, RegistersNothingWhereTheMappingFileCannotBeWritten) {
 }
 
 TEST_F(MappedNames, SkipsNumbersWhoseStoredNameIsInUse) {
-    dev.writeFile(QStringLiteral("store/Labels/File000001.lbl"), "someone else's");
-    dev.makeDir(QStringLiteral("store/Labels/File000002.lbl"));
+    // A number that lags behind the entries, in any letter case, and behind files and folders.
+    dev.writeFile(
+        QStringLiteral("store/Labels/QuartzDir.ini"),
+        utf16le(QStringLiteral("[general]\r\n乙.lbl = file000001.LBL\r\nNextFileNameIndex = 1\r\n")));
+    dev.writeFile(QStringLiteral("store/Labels/File000002.lbl"), "someone else's");
+    dev.makeDir(QStringLiteral("store/Labels/File000003.lbl"));
     EXPECT_EQ(CEFile::RealPathName(QStringLiteral("\\store\\Labels\\甲.lbl"), true),
-              QStringLiteral("\\store\\Labels\\File000003.lbl"));
+              QStringLiteral("\\store\\Labels\\File000004.lbl"));
     EXPECT_EQ(storedName(QStringLiteral("store/Labels/QuartzDir.ini"), QStringLiteral("NextFileNameIndex")),
-              QStringLiteral("4"));
+              QStringLiteral("5"));
+    EXPECT_EQ(storedName(QStringLiteral("store/Labels/QuartzDir.ini"), QStringLiteral("乙.lbl")),
+              QStringLiteral("file000001.LBL"));
 }
 
 TEST_F(MappedNames, ReadsTheNextNumberAsTheFileHasIt) {

@@ -14,7 +14,10 @@ public:
     void line(const QString& text);
 
 private:
+    void open();
+
     QFile m_file;
+    qint64 m_size = 0; // bytes in the file, kept here so that a line costs one write and no stat
 };
 
 } // namespace engine

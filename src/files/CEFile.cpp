@@ -11,8 +11,6 @@
 #include "system/CESystem.h"
 
 #include <QByteArray>
-#include <memory>
-#include <new>
 #include <string>
 
 using platform::NamedFile;
@@ -65,16 +63,10 @@ void CEFile::ReadTextFile(const QString& path, QString& text) {
     if (path.isEmpty() || !Open(path.toStdWString().c_str(), ModeRead))
         return;
     // The length and the content come from the one real path that Open resolved.
-    const auto length = GetLength();
-    std::unique_ptr<unsigned char[]> buffer;
-    if (length)
-        buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(*length + 2)]());
-    const std::int64_t got = buffer ? Read(buffer.get(), *length + 2) : -1;
+    if (const auto length = GetLength())
+        platform::readUtf16Text([this](void* buffer, std::int64_t count) { return Read(buffer, count); },
+                                *length, text);
     Close();
-    if (got < 0)
-        return;
-    const qsizetype skip = got >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE ? 2 : 0;
-    text = platform::decodeUtf16Le(buffer.get() + skip, static_cast<qsizetype>(got) - skip);
 }
 
 void CEFile::WriteUnicodeTextFile(const QString& path, const QString& text) {

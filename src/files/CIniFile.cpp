@@ -8,12 +8,10 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
-#include <new>
 
 using platform::appendUtf16Le;
 using platform::FileHandle;
@@ -149,46 +147,8 @@ void CIniFile::ReadTextFile(const QString& path, QString& text) {
         FileHandle::open(path, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
     if (!stream.isOpen())
         return;
-    // Up to size + 2 bytes are read, straight into the string's storage after a byte-order mark.
-    unsigned char head[2] = {0, 0};
-    const std::int64_t headGot = stream.read(head, 2);
-    if (headGot < 0)
-        return;
-    const bool bom = headGot == 2 && head[0] == 0xFF && head[1] == 0xFE;
-    const std::int64_t restBytes = std::max<std::int64_t>(size + 2 - 2, 0);
-    const qsizetype headUnits = bom ? 0 : 1;
-    QString buffer;
-    try {
-        buffer = QString(headUnits + static_cast<qsizetype>((restBytes + 1) / 2), Qt::Uninitialized);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
-    std::int64_t got = 0;
-    if (!bom) {
-        bytes[0] = head[0];
-        bytes[1] = head[1];
-        got = headGot;
-    }
-    if (headGot == 2) {
-        const std::int64_t rest = stream.read(bytes + 2 * headUnits, restBytes);
-        if (rest < 0)
-            return;
-        got += rest;
-    }
-    stream.close();
-    // A final odd byte forms a code unit whose high byte is zero.
-    if (got % 2 != 0)
-        bytes[got] = 0;
-    buffer.truncate(static_cast<qsizetype>((got + 1) / 2));
-    if constexpr (std::endian::native != std::endian::little) {
-        for (QChar& c : buffer)
-            c = QChar(static_cast<char16_t>((c.unicode() >> 8) | (c.unicode() << 8)));
-    }
-    const qsizetype nul = buffer.indexOf(QChar(0));
-    if (nul >= 0)
-        buffer.truncate(nul);
-    text = std::move(buffer);
+    platform::readUtf16Text([&](void* buffer, std::int64_t count) { return stream.read(buffer, count); },
+                            size, text);
 }
 
 void CIniFile::LoadIniFile(const QString& path) {

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -29,6 +30,51 @@ QString decodeUtf16Le(const unsigned char* data, qsizetype bytes) {
             dst[u] = unitAt(u);
     }
     return text;
+}
+
+bool readUtf16Text(const ReadBytes& read, std::int64_t size, QString& text) {
+    if (size < 0)
+        return false;
+    // The bytes go straight into the string's storage, after the byte-order mark when there is one.
+    unsigned char head[2] = {0, 0};
+    const std::int64_t headGot = read(head, 2);
+    if (headGot < 0)
+        return false;
+    const bool bom = headGot == 2 && head[0] == 0xFF && head[1] == 0xFE;
+    const std::int64_t restBytes = size;
+    const qsizetype headUnits = bom ? 0 : 1;
+    QString buffer;
+    try {
+        buffer = QString(headUnits + static_cast<qsizetype>((restBytes + 1) / 2), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    std::int64_t got = 0;
+    if (!bom) {
+        bytes[0] = head[0];
+        bytes[1] = head[1];
+        got = headGot;
+    }
+    if (headGot == 2) {
+        const std::int64_t rest = read(bytes + 2 * headUnits, restBytes);
+        if (rest < 0)
+            return false;
+        got += rest;
+    }
+    // A final odd byte forms a code unit whose high byte is zero.
+    if (got % 2 != 0)
+        bytes[got] = 0;
+    buffer.truncate(static_cast<qsizetype>((got + 1) / 2));
+    if constexpr (std::endian::native != std::endian::little) {
+        for (QChar& c : buffer)
+            c = QChar(static_cast<char16_t>((c.unicode() >> 8) | (c.unicode() << 8)));
+    }
+    const qsizetype nul = buffer.indexOf(QChar(0));
+    if (nul >= 0)
+        buffer.truncate(nul);
+    text = std::move(buffer);
+    return true;
 }
 
 void appendUtf16Le(QByteArray& out, QStringView text) {

@@ -48,7 +48,8 @@ void DataExchange::text(int id, QString& value) {
         c.setText(value);
 }
 
-void DataExchange::number(int id, int& value) {
+template <typename Number>
+void DataExchange::number(int id, Number& value, unsigned promptId, const char* fallback) {
     if (m_failed)
         return;
     Control c = m_dialog.control(id);
@@ -56,27 +57,20 @@ void DataExchange::number(int id, int& value) {
         c.setText(QString::number(value));
         return;
     }
+    using Limits = std::numeric_limits<Number>;
     qint64 parsed = 0;
-    if (parseDecimal(c.text(), true, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                     parsed))
-        value = static_cast<int>(parsed);
+    if (parseDecimal(c.text(), Limits::is_signed, Limits::min(), Limits::max(), parsed))
+        value = static_cast<Number>(parsed);
     else
-        prompt(id, kPromptWholeNumber, "Enter a whole number.");
+        prompt(id, promptId, fallback);
+}
+
+void DataExchange::number(int id, int& value) {
+    number(id, value, kPromptWholeNumber, "Enter a whole number.");
 }
 
 void DataExchange::number(int id, std::uint32_t& value) {
-    if (m_failed)
-        return;
-    Control c = m_dialog.control(id);
-    if (!m_save) {
-        c.setText(QString::number(value));
-        return;
-    }
-    qint64 parsed = 0;
-    if (parseDecimal(c.text(), false, 0, std::numeric_limits<std::uint32_t>::max(), parsed))
-        value = static_cast<std::uint32_t>(parsed);
-    else
-        prompt(id, kPromptUnsignedNumber, "Enter a whole number that is not negative.");
+    number(id, value, kPromptUnsignedNumber, "Enter a whole number that is not negative.");
 }
 
 void DataExchange::prompt(int id, unsigned promptId, const char* fallback) {

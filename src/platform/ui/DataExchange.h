@@ -33,6 +33,8 @@ public:
     void number(int id, std::uint32_t& value);
 
 private:
+    template <typename Number>
+    void number(int id, Number& value, unsigned promptId, const char* fallback);
     void prompt(int id, unsigned promptId, const char* fallback);
 
     Dialog& m_dialog;

@@ -307,6 +307,7 @@ TEST(Qmtrc, RefusesFaultyInputAndNamesTheFault) {
     }
     EXPECT_EQ(compile(baseFiles(), {}).status, 2)
         << "the language is named in every fault, so it is required";
+    EXPECT_EQ(compile(baseFiles(), {"--language", "EN_", "--colour"}).status, 2) << "bad usage is no refusal";
 }
 
 // lupdate's own .ts file of the fixture: qmtrc first finds every text unfinished, then, with each

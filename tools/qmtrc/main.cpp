@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral(
         "Compiles one language library's source from the base templates and string table in BASE_DIR."));
-    cli.addHelpOption();
+    const QCommandLineOption help = cli.addHelpOption();
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("The language's prefix, named in every fault."),
                                       QStringLiteral("PREFIX"));
@@ -104,7 +104,14 @@ int main(int argc, char** argv) {
     cli.addPositionalArgument(QStringLiteral("BASE_DIR"),
                               QStringLiteral("The base templates and strings.cpp."));
     cli.addPositionalArgument(QStringLiteral("OUTPUT.c"), QStringLiteral("The library source to write."));
-    cli.process(app);
+    if (!cli.parse(app.arguments())) {
+        std::fprintf(stderr, "qmtrc: %s\n%s", qPrintable(cli.errorText()), qPrintable(cli.helpText()));
+        return 2;
+    }
+    if (cli.isSet(help)) {
+        std::fputs(qPrintable(cli.helpText()), stdout);
+        return 0;
+    }
     if (cli.positionalArguments().size() != 2 || !cli.isSet(language)) {
         std::fputs(qPrintable(cli.helpText()), stderr);
         return 2;

@@ -68,7 +68,7 @@ QStringList clipped(platform::ui::Dialog& d) {
     return out;
 }
 
-// Where a screen leaves the page conventions of docs/screen-conventions.md, as "what: where".
+// Where a screen leaves the page conventions of docs/screen-conventions.md, one line each.
 QStringList offConvention(platform::ui::Dialog& d) {
     constexpr int kMargin = 24;
     constexpr int kMinTarget = 48;

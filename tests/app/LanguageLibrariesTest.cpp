@@ -1,18 +1,25 @@
-// The language libraries: the same templates, controls and strings in every language, and every text
-// fits its control on the 800 x 480 screen.
+// The language libraries, every one the build makes: the same templates, controls and strings in every
+// language, every text fits its control on the 800 x 480 screen, and every screen keeps the page
+// conventions (margins, title position, targets of at least 48 px).
 #include "platform/core/ResourceSource.h"
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kPrefixes[] = {"EN_", "DE_"};
+// The prefixes of the language libraries the build makes, from its language folders.
+QStringList languagePrefixes() {
+    return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
 const unsigned kStrings[] = {1102, 61712, 61713};
 
 // Every screen's template with the control IDs its screen binds.
@@ -61,9 +68,40 @@ QStringList clipped(platform::ui::Dialog& d) {
     return out;
 }
 
+// Where a screen leaves the page conventions of docs/screen-conventions.md, one line each.
+QStringList offConvention(platform::ui::Dialog& d) {
+    constexpr int kMargin = 24;
+    constexpr int kMinTarget = 48;
+    QStringList out;
+    QWidget* form = d.window()->layout()->itemAt(0)->widget();
+    if (form->layout()->contentsMargins() != QMargins(kMargin, kMargin, kMargin, kMargin))
+        out << QStringLiteral("page margins are not %1 px").arg(kMargin);
+    bool titled = false;
+    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(d.window()))
+            continue;
+        const QPoint at = w->mapTo(d.window(), QPoint(0, 0));
+        if (qobject_cast<QLabel*>(w) && w->property("role").toString() == u"title") {
+            titled = true;
+            if (at != QPoint(kMargin, kMargin))
+                out << QStringLiteral("title not at the top-left margin: %1,%2").arg(at.x()).arg(at.y());
+        }
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) &&
+            (w->width() < kMinTarget || w->height() < kMinTarget))
+            out << QStringLiteral("target under %1 px: %2").arg(kMinTarget).arg(w->objectName());
+    }
+    if (!titled)
+        out << QStringLiteral("no title");
+    return out;
+}
+
 TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
     ScreenHarness harness;
-    for (const char* prefix : kPrefixes) {
+    const QStringList prefixes = languagePrefixes();
+    ASSERT_TRUE(prefixes.contains(QStringLiteral("EN_"))) << prefixes.join(u',').toStdString();
+    for (const QString& language : prefixes) {
+        const QByteArray name = language.toUtf8();
+        const char* prefix = name.constData();
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix)) << prefix;
         QList<unsigned> expected;
         for (const auto& [id, controls] : kTemplates)
@@ -82,6 +120,7 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                     EXPECT_TRUE(ids.contains(control)) << prefix << ' ' << id << ' ' << control;
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
+                EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
                 d.endDialog(platform::ui::kIdCancel);
             });
             EXPECT_EQ(view.runModal(), platform::ui::kIdCancel);

@@ -89,18 +89,20 @@ void CLabelRaster::buildLinePair(int column) {
     }
     const uchar* const bits = m_image.constBits() + qsizetype{column} * qsizetype{sizeof(quint16)};
     const qsizetype stride = m_image.bytesPerLine();
-    // Dot d is row H - 1 - d, in bit 7 - d % 8 of byte d / 8.
+    // Dot d is row H - 1 - d, in bit 7 - d % 8 of byte d / 8. A row's two pixels are tested in one
+    // word: adding 0x7FFF to a pixel's low 15 bits carries into bit 15 unless they are 0, so bit 15 (and
+    // bit 31 for `column + 1`) ends up set exactly for a pixel that is not 0. Row k of a byte's eight
+    // moves its two bits to 15 - k and 31 - k.
     qsizetype row = Height() - 1;
     for (int i = 0; i < bytes; ++i) {
-        unsigned even = 0;
-        unsigned odd = 0;
+        quint32 white = 0;
         for (int k = 0; k < 8; ++k, --row) {
-            const auto* pair = reinterpret_cast<const quint16*>(bits + row * stride);
-            even = (even << 1) | unsigned{pair[0] == kBlack};
-            odd = (odd << 1) | unsigned{pair[1] == kBlack};
+            const auto* pixel = reinterpret_cast<const quint16*>(bits + row * stride);
+            const quint32 pair = quint32{pixel[0]} | quint32{pixel[1]} << 16;
+            white |= ((((pair & 0x7FFF7FFFu) + 0x7FFF7FFFu) | pair) & 0x80008000u) >> k;
         }
-        m_evenLine[static_cast<std::size_t>(i)] = static_cast<quint8>(even);
-        m_oddLine[static_cast<std::size_t>(i)] = static_cast<quint8>(odd);
+        m_evenLine[static_cast<std::size_t>(i)] = static_cast<quint8>(~white >> 8);
+        m_oddLine[static_cast<std::size_t>(i)] = static_cast<quint8>(~white >> 24);
     }
 }
 

@@ -25,7 +25,7 @@ bool CLabelRaster::Create(int rasterWidth, int lines) {
     m_nPairColumn = -1;
     m_evenLine.fill(0);
     m_oddLine.fill(0);
-    const int width = roundUpTo32(lines);
+    const int width = roundUpTo32(lines); // the largest int itself: past it
     if (rasterWidth <= 0 || rasterWidth % 8 != 0 || rasterWidth > kMaxRasterDots || width <= 0 ||
         width == std::numeric_limits<int>::max())
         return false;

@@ -45,7 +45,8 @@ public:
     const quint8* GetRasterLine(int j);
 
     // Where DrawScaled puts the label in `target`: the largest centred part that keeps the aspect ratio
-    // of the W' x H shown columns, by the integer rule of the preview; an empty rectangle without image.
+    // of the W' x H shown columns, by the integer rule of the preview; an empty rectangle when there is
+    // no image, no shown column or no room.
     CRect ScaledTarget(const CRect& target) const;
     // Copies columns 0 to W' - 1, all rows, into ScaledTarget(target), pixel by pixel (no smoothing).
     void DrawScaled(QPainter& painter, const CRect& target) const;
@@ -56,7 +57,6 @@ public:
     int Height() const { return m_image.height(); }
     // W', never more than W.
     int ShownWidth() const;
-    int CellSize() const { return m_nCellSize; }
     // The bytes of one raster line: H / 8.
     int RasterLineBytes() const { return Height() / 8; }
 

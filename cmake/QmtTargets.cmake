@@ -15,6 +15,8 @@ function(qmt_test name)
 endfunction()
 
 # qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program, with a short smoke run under CTest.
+# The smoke run starts from the seed corpus fuzz/corpus/NAME when there is one; what it adds is kept in
+# the build folder, never in the sources.
 function(qmt_fuzz name)
     cmake_parse_arguments(ARG "" "SMOKE_SECONDS" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SMOKE_SECONDS)
@@ -25,9 +27,15 @@ function(qmt_fuzz name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support)
+    set(corpus)
+    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    if(IS_DIRECTORY ${seeds})
+        set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus ${seeds})
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
+    endif()
     if(QMT_TESTS)
         add_test(NAME fuzz.${name}
-            COMMAND ${name} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)
+            COMMAND ${name} ${corpus} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)
         set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()

@@ -1,4 +1,4 @@
-// Collects the mean real time of each benchmark and prints the comparison lines after the run.
+// Collects each benchmark's fastest real time per iteration and prints the comparison lines after the run.
 #include "RatioReport.h"
 
 #include <benchmark/benchmark.h>
@@ -10,13 +10,17 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds; // benchmark name -> real seconds per iteration
+    std::map<std::string, double> seconds; // benchmark name -> real seconds per iteration, fastest run
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            const auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
+            if (!added && perIteration < it->second)
+                it->second = perIteration;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -10,7 +10,8 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds; // benchmark name -> real seconds per iteration, fastest run
+    std::map<std::string, double> seconds;  // benchmark name -> real seconds per iteration, fastest run
+    std::map<std::string, double> counters; // "benchmark/counter" -> the largest value of any run
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -20,6 +21,11 @@ public:
             const auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
             if (!added && perIteration < it->second)
                 it->second = perIteration;
+            for (const auto& [name, counter] : run.counters) {
+                const auto [c, fresh] = counters.emplace(run.benchmark_name() + '/' + name, counter.value);
+                if (!fresh && counter.value > c->second)
+                    c->second = counter.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -38,7 +44,7 @@ double scale(const std::string& unit) {
 } // namespace
 
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
-                   const std::vector<Timing>& timings) {
+                   const std::vector<Timing>& timings, const std::vector<CounterRatio>& counterRatios) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -68,6 +74,17 @@ int runWithSummary(int argc, char** argv, const std::vector<Comparison>& compari
         std::printf("%s: ratio %.2f (ours %.3f %s, %s %.3f %s)\n", c.what.c_str(),
                     ours->second / peer->second, ours->second * k, c.unit.c_str(), c.peerLabel.c_str(),
                     peer->second * k, c.unit.c_str());
+    }
+    for (const CounterRatio& r : counterRatios) {
+        const auto ours = reporter.counters.find(r.benchmark + '/' + r.ours);
+        const auto peer = reporter.counters.find(r.benchmark + '/' + r.peer);
+        if (ours == reporter.counters.end() || peer == reporter.counters.end() || peer->second <= 0) {
+            ++missing;
+            continue;
+        }
+        std::printf("%s: ratio %.2f (%s %.1f %s, %s %.1f %s)\n", r.what.c_str(), ours->second / peer->second,
+                    r.ours.c_str(), ours->second, r.unit.c_str(), r.peer.c_str(), peer->second,
+                    r.unit.c_str());
     }
     std::fflush(stdout);
     return missing == 0 ? 0 : 2;

@@ -24,7 +24,18 @@ struct Timing {
     std::string per;
 };
 
+// Two counters of one benchmark (state.counters), the largest of its runs, printed as
+// "<what>: ratio R (<ours> X <unit>, <peer> Y <unit>)" with R = ours / peer.
+struct CounterRatio {
+    std::string what;      // "error log memory"
+    std::string benchmark; // name of the benchmark as registered
+    std::string ours;      // the counter's name, also its label: "peak"
+    std::string peer;      // "file"
+    std::string unit;      // the counters' unit: "MB"
+};
+
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
-                   const std::vector<Timing>& timings = {});
+                   const std::vector<Timing>& timings = {},
+                   const std::vector<CounterRatio>& counterRatios = {});
 
 } // namespace bench

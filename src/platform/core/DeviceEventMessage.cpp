@@ -1,0 +1,121 @@
+// Device event messages: checks, bytes, and one exchange with the application's listener.
+#include "platform/core/DeviceEventMessage.h"
+
+#include "platform/core/LittleEndian.h"
+#include "platform/core/Utf16.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// How long the sender waits for the answer: the application answers from its UI thread, which a
+// screen may keep busy for a moment.
+constexpr int kAnswerSeconds = 10;
+
+bool isValidEvent(std::uint32_t event) {
+    return event == DeviceEventMessage::kArrival || event == DeviceEventMessage::kRemoveComplete;
+}
+
+} // namespace
+
+bool isValidDeviceEventName(QStringView name) {
+    if (name.size() > DeviceEventMessage::kNameMax)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.category() == QChar::Other_Control)
+            return false;
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+QByteArray encodeDeviceEventMessage(const DeviceEventMessage& message) {
+    QByteArray out(DeviceEventMessage::kHeaderBytes, '\0');
+    auto* header = reinterpret_cast<std::uint8_t*>(out.data());
+    writeLe32(header, message.event);
+    writeLe32(header + 4, message.deviceType);
+    writeLe32(header + 8, static_cast<std::uint32_t>(message.name.size()));
+    appendUtf16Le(out, message.name);
+    return out;
+}
+
+std::optional<DeviceEventMessage> parseDeviceEventMessage(QByteArrayView bytes) {
+    if (bytes.size() < DeviceEventMessage::kHeaderBytes || bytes.size() > DeviceEventMessage::kMaxBytes)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const std::uint32_t units = readLe32(data + 8);
+    if (units > DeviceEventMessage::kNameMax ||
+        bytes.size() != DeviceEventMessage::kHeaderBytes + 2 * qsizetype{units})
+        return std::nullopt;
+    DeviceEventMessage message{readLe32(data), readLe32(data + 4), {}};
+    message.name.reserve(units);
+    for (std::uint32_t i = 0; i < units; ++i)
+        message.name.append(QChar(readLe16(data + DeviceEventMessage::kHeaderBytes + 2 * i)));
+    if (!isValidEvent(message.event) || !isValidDeviceEventName(message.name))
+        return std::nullopt;
+    return message;
+}
+
+QString deviceEventSocketPath(const DeviceProfile& device) {
+    return device.runDir + QStringLiteral("/usb/events");
+}
+
+DeviceEventReply sendDeviceEventMessage(const QString& socketPath, QByteArrayView bytes) {
+    const QByteArray path = socketPath.toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path) {
+        errno = ENAMETOOLONG;
+        return DeviceEventReply::NoListener;
+    }
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return DeviceEventReply::NoListener;
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc < 0 && errno == EINTR);
+    if (rc < 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return DeviceEventReply::NoListener;
+    }
+    const timeval wait{kAnswerSeconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    // A listener that refuses a peer answers before it reads, so the answer is read even when the
+    // message could not be sent.
+    (void)::send(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL);
+    std::uint8_t answer[4] = {};
+    ssize_t n;
+    bool reset = false;
+    // A listener that closes with the message unread makes the first read report a reset; its
+    // answer can still be read after that.
+    do {
+        n = ::recv(fd, answer, sizeof answer, 0);
+        if (n < 0 && errno == ECONNRESET && !reset) {
+            reset = true;
+            errno = EINTR;
+        }
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n != sizeof answer)
+        return DeviceEventReply::NoAnswer;
+    const std::uint32_t result = readLe32(answer);
+    return result == 1   ? DeviceEventReply::Accepted
+           : result == 0 ? DeviceEventReply::Refused
+                         : DeviceEventReply::NoAnswer;
+}
+
+} // namespace platform

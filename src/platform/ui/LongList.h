@@ -4,8 +4,8 @@
 // shows, never for the others. There is no widget item per row.
 //
 // The template gives a plain QTableView at the control's ID (a QListWidget stays the ordinary small
-// list): it inserts rows at its end in time that barely grows with the rows it already has, where a
-// QListView lays out every row again on each insertion.
+// list): on an insertion it updates little more than one position per row, where a QListView lays out
+// every row again, which takes seconds over a million rows filled in batches.
 //
 // Filling from a worker: the worker collects a batch of rows and hands the whole batch to the UI thread
 // through its screen (Dialog::changeControl on the list's ID, which drops it once the screen has closed).

@@ -24,7 +24,19 @@ struct Timing {
     std::string per;
 };
 
+// A comparison of a counter that both benchmarks set (state.counters[counter], in `unit`), the largest
+// value of the repetitions: "<what>: ratio R (ours X <unit>, <peer> Y <unit>)", R = ours / peer.
+struct CounterComparison {
+    std::string what;
+    std::string counter; // "peak MB"
+    std::string ours;
+    std::string peerLabel;
+    std::string peer;
+    std::string unit; // printed as it stands
+};
+
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
-                   const std::vector<Timing>& timings = {});
+                   const std::vector<Timing>& timings = {},
+                   const std::vector<CounterComparison>& counters = {});
 
 } // namespace bench

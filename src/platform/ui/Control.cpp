@@ -4,6 +4,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,20 +131,20 @@ bool Control::hasFocus() const {
     return w && w->window()->focusWidget() == w;
 }
 
+// Reads of a list go through the view's model, so that they serve the small list and the long list alike.
 int Control::count() const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    return list ? list->count() : 0;
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list && list->model() ? list->model()->rowCount() : 0;
 }
 
 QString Control::itemText(int index) const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    QListWidgetItem* item = list ? list->item(index) : nullptr;
-    return item ? item->text() : QString();
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list && list->model() ? list->model()->index(index, 0).data().toString() : QString();
 }
 
 int Control::currentIndex() const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    return list ? list->currentRow() : -1;
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list ? list->currentIndex().row() : -1;
 }
 
 int Control::position() const {

@@ -41,6 +41,7 @@ public:
     bool isVisible() const;
     bool isEnabled() const;
     bool hasFocus() const;
+    // Lists, the long list (LongList) included: the number of entries, an entry's text, the current one.
     int count() const;
     QString itemText(int index) const;
     int currentIndex() const;

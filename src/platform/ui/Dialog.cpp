@@ -3,6 +3,7 @@
 
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QUiLoader>
@@ -220,6 +222,18 @@ bool Dialog::waitForWorkers(int timeoutMs) {
 void Dialog::bindPane(int id, Pane& pane) {
     if (QWidget* widget = controlWidget(id))
         pane.attach(*widget);
+}
+
+bool Dialog::bindLongList(int id, LongList& list) {
+    QWidget* widget = controlWidget(id);
+    // Exactly a table view: a QTableWidget keeps a model of its own and refuses another.
+    if (!widget || widget->metaObject() != &QTableView::staticMetaObject) {
+        qWarning("dialog template %u of %s: control %d is %s, not a long list (a QTableView)", m_templateId,
+                 m_class.name, id, widget ? widget->metaObject()->className() : "missing");
+        return false;
+    }
+    list.attach(*static_cast<QTableView*>(widget));
+    return true;
 }
 
 QDialog* Dialog::window() const {

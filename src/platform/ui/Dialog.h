@@ -27,6 +27,7 @@ class QWidget;
 namespace platform::ui {
 
 class DataExchange;
+class LongList;
 class Pane;
 
 constexpr int kIdOk = 1;
@@ -70,6 +71,9 @@ public:
 
     // Lets `pane` paint the area of control `id` (UI thread, while open).
     void bindPane(int id, Pane& pane);
+    // Shows `list` in control `id`, a plain QTableView in the template (UI thread, while open); false, with
+    // a warning that names the template and the control, when the control is missing or of another kind.
+    bool bindLongList(int id, LongList& list);
 
     // The screen's window while open (tests, message box parents); null otherwise.
     QDialog* window() const;

@@ -1,25 +1,19 @@
-// The language libraries: the same templates, controls and strings in every language, and every text
-// fits its control on the 800 x 480 screen.
+// The language libraries: the same templates, controls and strings in every language, every control a
+// screen declares present and of its kind, and every text fits its control on the 800 x 480 screen.
+#include "app/ApplicationScreens.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/ui/Template.h"
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
 const char* const kPrefixes[] = {"EN_", "DE_"};
 const unsigned kStrings[] = {1102, 61712, 61713};
-
-// Every screen's template with the control IDs its screen binds.
-const std::pair<unsigned, QList<int>> kTemplates[] = {
-    {139, {1091, 1092, 1093, 1094, 1096, 1097, 1098, 1099, 1101, 1035, 1034}},
-    {134, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1035, 1036}},
-};
 
 class TemplateView final : public platform::ui::Dialog {
 public:
@@ -28,18 +22,6 @@ public:
 private:
     static inline const platform::ui::DialogClass s_class = {"TemplateView", {}};
 };
-
-// The control IDs of an open screen.
-QSet<int> controlIds(platform::ui::Dialog& d) {
-    static const QRegularExpression name("^id([0-9]+)$");
-    QSet<int> ids;
-    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
-        const auto m = name.match(w->objectName());
-        if (m.hasMatch())
-            ids.insert(m.captured(1).toInt());
-    }
-    return ids;
-}
 
 // Texts that do not fit their widget, as "name: text".
 QStringList clipped(platform::ui::Dialog& d) {
@@ -63,23 +45,21 @@ QStringList clipped(platform::ui::Dialog& d) {
 
 TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
     ScreenHarness harness;
+    QList<unsigned> expected;
+    for (const ApplicationScreen& screen : applicationScreens())
+        expected << screen.templateId;
+    std::sort(expected.begin(), expected.end());
     for (const char* prefix : kPrefixes) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix)) << prefix;
-        QList<unsigned> expected;
-        for (const auto& [id, controls] : kTemplates)
-            expected << id;
-        std::sort(expected.begin(), expected.end());
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
         for (unsigned id : kStrings)
             EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
-        for (const auto& entry : kTemplates) {
-            const unsigned id = entry.first;
-            const QList<int>& controls = entry.second;
+        for (const ApplicationScreen& screen : applicationScreens()) {
+            const unsigned id = screen.templateId;
+            EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;
+            EXPECT_EQ(platform::ui::templateProblems(id, *screen.dialogClass), QStringList()) << prefix;
             TemplateView view(id);
             harness.whenOpened(id, [&](platform::ui::Dialog& d) {
-                const QSet<int> ids = controlIds(d);
-                for (int control : controls)
-                    EXPECT_TRUE(ids.contains(control)) << prefix << ' ' << id << ' ' << control;
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
                 d.endDialog(platform::ui::kIdCancel);

@@ -99,13 +99,10 @@ void Dialog::endDialog(int result) {
 
 bool Dialog::loadTemplate() {
     auto window = std::make_unique<Window>(*this);
-    QString error;
-    QWidget* form = loadTemplateForm(m_templateId, window.get(), error);
+    QString problem;
+    QWidget* form = loadTemplateForm(m_templateId, m_class, window.get(), problem);
     if (!form) {
-        if (!error.isEmpty())
-            report(QStringLiteral("dialog template %1 of %2 does not load: %3")
-                       .arg(m_templateId)
-                       .arg(QString::fromUtf8(m_class.name), error));
+        report(problem);
         return false;
     }
     auto* layout = new QVBoxLayout(window.get());

@@ -12,11 +12,16 @@
 
 namespace platform::ui {
 
-QWidget* loadTemplateForm(unsigned templateId, QWidget* parent, QString& error) {
-    error.clear();
+QWidget* loadTemplateForm(unsigned templateId, const DialogClass& dialogClass, QWidget* parent,
+                          QString& problem) {
+    problem.clear();
+    const QString where =
+        QStringLiteral("dialog template %1 of %2 ").arg(templateId).arg(QString::fromUtf8(dialogClass.name));
     const std::optional<QByteArray> bytes = resourceTemplate(templateId);
-    if (!bytes)
+    if (!bytes) {
+        problem = where + QStringLiteral("is missing");
         return nullptr;
+    }
     QUiLoader loader;
     loader.clearPluginPaths(); // templates use the standard widgets only; no plug-in code is loaded
     QBuffer buffer;
@@ -24,7 +29,7 @@ QWidget* loadTemplateForm(unsigned templateId, QWidget* parent, QString& error) 
     buffer.open(QIODevice::ReadOnly);
     QWidget* form = loader.load(&buffer, parent);
     if (!form)
-        error = loader.errorString().isEmpty() ? QStringLiteral("not a template") : loader.errorString();
+        problem = where + QStringLiteral("does not load: ") + loader.errorString();
     return form;
 }
 
@@ -47,8 +52,8 @@ QStringList controlProblems(unsigned templateId, const DialogClass& dialogClass,
                               .arg(templateId)
                               .arg(QString::fromUtf8(dialogClass.name));
     for (const ControlSpec& spec : dialogClass.controls) {
-        for (int id = spec.firstId; id <= spec.lastId; ++id) {
-            const QWidget* widget = controls.value(id);
+        for (qint64 id = spec.firstId; id <= spec.lastId; ++id) {
+            const QWidget* widget = controls.value(static_cast<int>(id));
             const QString expected = QString::fromUtf8(controlKindName(spec.kind));
             if (!widget)
                 problems << where + QStringLiteral("%1 is missing (expected: %2)").arg(id).arg(expected);
@@ -62,14 +67,10 @@ QStringList controlProblems(unsigned templateId, const DialogClass& dialogClass,
 }
 
 QStringList templateProblems(unsigned templateId, const DialogClass& dialogClass) {
-    QString error;
-    const std::unique_ptr<QWidget> form(loadTemplateForm(templateId, nullptr, error));
+    QString problem;
+    const std::unique_ptr<QWidget> form(loadTemplateForm(templateId, dialogClass, nullptr, problem));
     if (!form)
-        return {QStringLiteral("dialog template %1 of %2 %3")
-                    .arg(templateId)
-                    .arg(QString::fromUtf8(dialogClass.name),
-                         error.isEmpty() ? QStringLiteral("is missing")
-                                         : QStringLiteral("does not load: ") + error)};
+        return {problem};
     return controlProblems(templateId, dialogClass, templateControls(*form));
 }
 

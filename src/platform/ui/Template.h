@@ -12,9 +12,11 @@ namespace platform::ui {
 
 struct DialogClass;
 
-// Loads template `templateId` as a widget under `parent` (the caller owns it when `parent` is null);
-// null when the template is missing (empty `error`) or does not load (the reason in `error`).
-QWidget* loadTemplateForm(unsigned templateId, QWidget* parent, QString& error);
+// Loads template `templateId` for a screen of `dialogClass` as a widget under `parent` (the caller owns
+// it when `parent` is null); null when the template is missing or does not load, with a line in
+// `problem` that says so, naming the template and the screen class.
+QWidget* loadTemplateForm(unsigned templateId, const DialogClass& dialogClass, QWidget* parent,
+                          QString& problem);
 
 // The controls of a loaded template, by the ID in their object name ("id1009"); the first widget of an
 // ID wins.

@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || args[1] == QStringLiteral("--help")) {
-        std::fputs("usage: qmtshot LIBRARY_DIR OUT   render every template of every language library\n",
-                   args.size() == 2 ? stdout : stderr);
+        std::fputs(
+            "usage: qmtshot LIBRARY_DIR OUT   render every template and a message box of every language "
+            "library\n",
+            args.size() == 2 ? stdout : stderr);
         return args.size() == 2 ? 0 : 2;
     }
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));

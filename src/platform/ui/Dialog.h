@@ -54,7 +54,7 @@ public:
     virtual bool initDialog();
 
     // Runs the screen modally: the value given to endDialog(), or -1 at once when the template is missing
-    // or does not load.
+    // or does not load (both reported on standard error).
     int runModal();
     // Ends the modal run with `result` (also from initDialog()).
     void endDialog(int result);
@@ -80,8 +80,8 @@ public:
     void post(std::function<void()> fn);
     // True once closing has begun; cleared at the next opening. Any thread.
     bool stopRequested() const;
-    // Sleeps `ms` milliseconds or until the stop signal, whichever comes first; true when stopped.
-    // For workers: a closing screen releases them at once.
+    // Sleeps `ms` milliseconds (a negative `ms` counts as 0) or until the stop signal, whichever comes
+    // first; true when stopped. For workers: a closing screen releases them at once.
     bool sleepOrStop(int ms);
 
     // Paints the screen now, with its pending layout changes, before the caller blocks the UI thread

@@ -1,6 +1,7 @@
-// Message boxes as touch cards: a frameless window over the whole topmost screen (or the primary
-// display) shows a dimmed copy of what lies beneath, with an opaque card in its middle holding the icon,
-// the text and one large OK button. It needs no window manager and no compositor, as on the kiosk.
+// Message boxes as touch cards: a frameless window over the whole topmost screen (the primary display
+// when none is on show yet) shows a dimmed copy of what lies beneath, with an opaque card in its middle
+// holding the icon, the text and one large OK button. It needs no window manager and no compositor, as on the
+// kiosk.
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/Dialog.h"
@@ -24,6 +25,8 @@ MessageBoxHook gHook;
 
 constexpr int kIconSize = 64;
 constexpr int kCardWidth = 600;
+constexpr int kCardMargin = 32; // left and right, inside the card
+constexpr int kIconGap = 24;
 constexpr QColor kDimming{8, 14, 22, 190};
 
 QStyle::StandardPixmap standardIcon(MessageIcon icon) {
@@ -54,7 +57,7 @@ public:
         setObjectName(QStringLiteral("messageBox"));
         setWindowTitle(QCoreApplication::applicationName());
         setWindowModality(Qt::ApplicationModal);
-        if (screen) {
+        if (screen && screen->isVisible()) {
             m_backdrop = screen->grab();
             setGeometry(QRect(screen->mapToGlobal(QPoint(0, 0)), screen->size()));
         } else if (QScreen* display = QGuiApplication::primaryScreen()) {
@@ -63,7 +66,8 @@ public:
 
         auto* card = new QFrame(this);
         card->setObjectName(QStringLiteral("messageCard"));
-        card->setFixedWidth(std::min(kCardWidth, width() - 48));
+        const int cardWidth = std::min(kCardWidth, width() - 48);
+        card->setFixedWidth(cardWidth);
         auto* shadow = new QGraphicsDropShadowEffect(card);
         shadow->setBlurRadius(36);
         shadow->setOffset(0, 8);
@@ -77,13 +81,16 @@ public:
         message->setWordWrap(true);
         message->setTextFormat(Qt::PlainText);
         message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // With the text's width fixed the layout knows the wrapped text's height; left to guess the width,
+        // it would cut a long message off.
+        message->setFixedWidth(cardWidth - 2 * kCardMargin - kIconSize - kIconGap);
         auto* ok = new QPushButton(QStringLiteral("OK"), card);
         ok->setObjectName(QStringLiteral("messageOk"));
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
         auto* body = new QHBoxLayout;
-        body->setSpacing(24);
+        body->setSpacing(kIconGap);
         body->addWidget(picture, 0, Qt::AlignVCenter);
         body->addWidget(message, 1);
         auto* keys = new QHBoxLayout;
@@ -91,7 +98,7 @@ public:
         keys->addWidget(ok);
         keys->addStretch();
         auto* inner = new QVBoxLayout(card);
-        inner->setContentsMargins(32, 30, 32, 26);
+        inner->setContentsMargins(kCardMargin, 30, kCardMargin, 26);
         inner->setSpacing(28);
         inner->addLayout(body);
         inner->addLayout(keys);

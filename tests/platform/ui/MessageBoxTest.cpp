@@ -20,6 +20,9 @@ using platform::ui::MessageIcon;
 
 namespace {
 
+const QString kLongText = "The USB drive was removed before the copy ended. Insert it again and press the "
+                          "button once more to repeat the export of both files.";
+
 class MessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,13 +67,15 @@ TEST_F(MessageBoxTest, ACardCoversTheTopmostScreenWithTheTextAndOneLargeOkButton
         d.window()->findChild<QWidget*>("dialog900")->setStyleSheet("background: #ff0000;");
         QCoreApplication::processEvents();
         const int result = showBox(
-            "Paper is out.", MessageIcon::Stop,
+            kLongText, MessageIcon::Stop,
             [&](QDialog& box) {
                 EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
                 EXPECT_EQ(box.geometry(), d.window()->geometry());
                 QLabel* text = box.findChild<QLabel*>("messageText");
                 ASSERT_NE(text, nullptr);
-                EXPECT_EQ(text->text(), "Paper is out.");
+                EXPECT_EQ(text->text(), kLongText);
+                EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "no line cut off";
+                EXPECT_GE(text->height(), 3 * text->fontMetrics().height());
                 const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
                 ASSERT_EQ(buttons.size(), 1);
                 EXPECT_EQ(buttons[0]->text(), "OK");

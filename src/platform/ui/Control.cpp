@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,28 @@
 #include <QSignalBlocker>
 
 namespace platform::ui {
+namespace {
+
+// Qt refuses to uncheck the checked button of an exclusive group; with the exclusivity lifted for the
+// change, the group is left with none checked, a state it keeps until a button is checked again.
+void setButtonChecked(QAbstractButton& button, bool checked) {
+    if (checked || !button.isChecked()) {
+        button.setChecked(checked);
+        return;
+    }
+    QButtonGroup* group = button.group();
+    const bool exclusiveGroup = group && group->exclusive();
+    const bool autoExclusive = button.autoExclusive();
+    if (exclusiveGroup)
+        group->setExclusive(false);
+    button.setAutoExclusive(false);
+    button.setChecked(false);
+    button.setAutoExclusive(autoExclusive);
+    if (exclusiveGroup)
+        group->setExclusive(true);
+}
+
+} // namespace
 
 QWidget* Control::widget() const {
     return m_dialog ? m_dialog->controlWidget(m_id) : nullptr;
@@ -51,7 +74,7 @@ void Control::setText(const QString& text) {
 void Control::setChecked(bool checked) {
     change([checked](QWidget& w) {
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
-            button->setChecked(checked);
+            setButtonChecked(*button, checked);
     });
 }
 

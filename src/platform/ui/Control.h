@@ -26,7 +26,8 @@ public:
     void setFocus();
     // Edit fields, static texts and buttons.
     void setText(const QString& text);
-    // Check boxes and radio buttons; no notification follows.
+    // Check boxes and radio buttons; no notification follows. Checking a radio button unchecks the
+    // others of its group; unchecking the checked one leaves the group with none checked.
     void setChecked(bool checked);
     // Lists: append an entry, remove every entry, choose an entry (-1: none) without notification.
     void addString(const QString& text);

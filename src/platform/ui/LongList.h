@@ -8,7 +8,7 @@
 // every row again, which takes seconds over a million rows filled in batches.
 //
 // Filling from a worker: the worker collects a batch of rows and hands the whole batch to the UI thread
-// through its screen (Dialog::changeControl on the list's ID, which drops it once the screen has closed).
+// through its screen (Dialog::post, which drops it once the screen has closed).
 // On the UI thread the screen moves the batch into its data and calls appendRows() once for it, so the
 // rows appear while the worker still reads. Batches of some ten thousand rows keep the cost low.
 #pragma once

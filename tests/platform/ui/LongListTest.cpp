@@ -259,7 +259,7 @@ public:
 
     // From the worker: the whole batch joins the lines and the list on the UI thread.
     void handOver(std::vector<QString> batch) {
-        changeControl(List, [this, batch = std::move(batch)](QWidget&) {
+        post([this, batch = std::move(batch)] {
             lines.insert(lines.end(), batch.begin(), batch.end());
             list.appendRows(static_cast<int>(batch.size()));
         });

@@ -3,6 +3,7 @@
 
 #include "engine/PageImage.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/core/PrivateFiles.h"
 #include "printer/RdwRecord.h"
 
 #include <QDir>
@@ -41,9 +42,10 @@ QString hex(quint32 code) {
     return QStringLiteral("0x") + QStringLiteral("%1").arg(code, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-// The engine folder with its printed/ folder made.
+// The engine folder with its printed/ folder made, both owner-only.
 QString preparedEngineDir(const QString& dir) {
-    QDir().mkpath(dir + QStringLiteral("/printed"));
+    if (!platform::makePrivateFolder(dir) || !platform::makePrivateFolder(dir + QStringLiteral("/printed")))
+        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(dir));
     return dir;
 }
 
@@ -133,10 +135,9 @@ EngineReply Engine::handle(DriverDevice device, const platform::RequestHeader& h
     return reply;
 }
 
-void Engine::malformed(DriverDevice device) {
+void Engine::connectionEvent(DriverDevice device, const QString& text) {
     std::lock_guard lock(m_mutex);
-    m_log.line(
-        QStringLiteral("%1 malformed frame: connection closed").arg(QLatin1String(deviceName(device))));
+    m_log.line(QLatin1String(deviceName(device)) + u' ' + text);
 }
 
 void Engine::advance() {

@@ -36,8 +36,8 @@ public:
     // One request; `answered` is how many requests this connection has had answered before.
     EngineReply handle(DriverDevice device, const platform::RequestHeader& header, const QByteArray& input,
                        quint64 answered);
-    // Notes a connection closed for a malformed frame.
-    void malformed(DriverDevice device);
+    // Notes what happened to a connection of a device: closed, refused, made room for another.
+    void connectionEvent(DriverDevice device, const QString& text);
     // Finishes the pages whose printing is over: PNG, counters, log.
     void advance();
 

@@ -47,6 +47,8 @@ private:
     using Clock = PrintModel::Clock;
     bool serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output, EngineReply& reply);
     void advanceLocked(Clock::time_point now);
+    // Sets the first words of the geometry record when the controls' words are new.
+    void applyGeometry(const std::optional<QList<quint32>>& words);
     void buildRdw(rdw::Record record) const;
     void saveState();
     void event(const QString& text);
@@ -57,7 +59,6 @@ private:
     int m_rasterDots;
     QString m_serial;
     quint32 m_xyCutCapability;
-    int m_calibrationMs;
     int m_pagesBefore; // the highest page number in printed/ at start; a restart adds to those pages
     Controls m_controls;
     RequestLog m_log;
@@ -69,6 +70,7 @@ private:
     quint32 m_cutterClock = 1000;
     qint32 m_headForce = 0;
     double m_density = 0.5;
+    std::optional<QList<quint32>> m_controlGeometry; // the controls' geometry words last applied
 };
 
 } // namespace engine

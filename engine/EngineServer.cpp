@@ -135,7 +135,7 @@ void EngineServer::accept(int listener, DriverDevice device) {
             m_connections.begin(), m_connections.end(), [](const Connection& c) { return !c.evicted; }));
         bool admitted = true;
         if (open >= kMaxConnections) {
-            if (Connection* victim = evictionCandidate()) {
+            if (Connection* victim = evictionCandidate(now)) {
                 ::shutdown(victim->fd, SHUT_RDWR);
                 victim->evicted = true;
                 const double idle = std::chrono::duration<double>(now - victim->active).count();
@@ -170,13 +170,13 @@ void EngineServer::accept(int listener, DriverDevice device) {
         m_engine.connectionEvent(where, text);
 }
 
-EngineServer::Connection* EngineServer::evictionCandidate() {
+EngineServer::Connection* EngineServer::evictionCandidate(Clock::time_point now) {
     QHash<int, int> perPeer;
     for (const Connection& c : m_connections)
         if (!c.evicted)
             ++perPeer[c.peer];
-    const auto rank = [&perPeer](const Connection& c) {
-        return std::tuple(perPeer.value(c.peer), !c.answered, Clock::time_point::max() - c.active);
+    const auto rank = [&](const Connection& c) {
+        return std::tuple(perPeer.value(c.peer), !c.answered, now - c.active);
     };
     Connection* victim = nullptr;
     for (Connection& c : m_connections)

@@ -49,7 +49,7 @@ private:
     };
     void accept(int listener, DriverDevice device);
     // The connection to close for a new client, or none when every one is busy; under m_mutex.
-    Connection* evictionCandidate();
+    Connection* evictionCandidate(Clock::time_point now);
     void serve(Connection& connection);
     // Waits `ms`, or less when the server stops; false when it stopped.
     bool pause(int ms);

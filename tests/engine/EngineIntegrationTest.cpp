@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,6 +225,56 @@ TEST_F(LiveEngine, InjectedFailuresFromTheCommandLineAndTheControlFile) {
     EXPECT_GT(printer.GetThermistorTemp(), 20.0) << "the file's list replaces the command line's";
     quint32 mask = 7;
     EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+}
+
+TEST_F(LiveEngine, WhatTheDiagnosticsScreensReadComesFromTheCommandLineAndTheControlFile) {
+    start({QStringLiteral("--sensors"), QStringLiteral("0x7F"), QStringLiteral("--analog-260"),
+           QStringLiteral("1023"), QStringLiteral("--analog-264"), QStringLiteral("0"),
+           QStringLiteral("--temperature"), QStringLiteral("25.5"), QStringLiteral("--geometry"),
+           QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"), QStringLiteral("--calibration-result"),
+           QStringLiteral("0x3"), QStringLiteral("--calibration-ms"), QStringLiteral("0")});
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.ReadSensors(), 0x7F);
+    PXAEeprom_Memcell_Data cell;
+    ASSERT_TRUE(printer.GetMemCellData(cell));
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kFirstAnalogOffset), 1023u);
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset), 0u);
+    EXPECT_EQ(printer.GetThermistorTemp(), 25.5);
+    QuartzSensorVariables geometry;
+    ASSERT_TRUE(printer.GetPEBDimensions(geometry));
+    for (int i = 0; i < QuartzSensorVariables::kWordCount; ++i)
+        EXPECT_EQ(geometry.word(i), quint32(i + 1)) << i;
+    quint32 mask = 7;
+    EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+
+    QFile control(device.dir() + QStringLiteral("/engine/control.ini"));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+    control.write("sensors = 0\ntemperature = 40\n");
+    control.close();
+    EXPECT_EQ(printer.ReadSensors(), 0);
+    EXPECT_EQ(printer.GetThermistorTemp(), 40.0);
+    ASSERT_TRUE(printer.GetMemCellData(cell));
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset), 0u) << "the command line's, kept";
+    EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+}
+
+TEST(StandInCommandLine, AValueThatDoesNotParseEndsItWithWhatTheOptionTakes) {
+    const TempDevice device;
+    const QStringList bad[] = {
+        {QStringLiteral("--temperature"), QStringLiteral("warm")},
+        {QStringLiteral("--geometry"), QStringLiteral("1,2,x")},
+        {QStringLiteral("--sensors"), QStringLiteral("-1")},
+        {QStringLiteral("--delay"), QStringLiteral("600001")},
+    };
+    for (const QStringList& arguments : bad) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess engine;
+        engine.start(QStringLiteral(QMT_ENGINE_PATH),
+                     QStringList{QStringLiteral("--device"), device.dir()} + arguments);
+        ASSERT_TRUE(engine.waitForFinished(kWaitMs));
+        EXPECT_EQ(engine.exitCode(), 2);
+        EXPECT_TRUE(engine.readAllStandardError().contains(arguments[0].toLatin1() + " takes "));
+    }
 }
 
 TEST_F(LiveEngine, DroppedConnectionFailsEveryLaterRequest) {

@@ -1,7 +1,7 @@
 // The print-engine and keyboard drivers of one device folder: answers every request of the driver
 // table with its exact sizes and fails a request whose sizes are not the table's. Its state file,
-// request log and printed pages live in the profile's engine folder. Thread-safe: every request runs
-// under one lock.
+// request log and printed pages live in the profile's engine folder, owner-only like all of them.
+// Thread-safe: every request runs under one lock.
 #pragma once
 
 #include "engine/Controls.h"

@@ -36,8 +36,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     struct Connection {
-        Connection(int f, DriverDevice d, int p, Clock::time_point now)
-            : fd(f), device(d), peer(p), active(now) {}
+        Connection(int socket, DriverDevice of, int process, Clock::time_point now)
+            : fd(socket), device(of), peer(process), active(now) {}
         int fd;
         DriverDevice device;
         int peer;                 // the client's process id, 0 when unknown

@@ -4,7 +4,8 @@
 // Key paths are "\"-separated ("System\GDI\Drivers"); empty components are skipped, so "" and "\" name
 // the root itself. Key and value names match without regard to letter case and keep the spelling they
 // were created with. A value is a type number (RegistryType) and bytes. Every write is a committed,
-// synced transaction of its own, so a write that returned survives a crash of the writer.
+// synced transaction of its own, so a write that returned survives a crash of the writer. The hive and
+// its -wal and -shm files are owner-only (0600): it holds the service passcode's hash.
 #pragma once
 
 #include <QByteArray>

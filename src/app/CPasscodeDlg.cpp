@@ -1,11 +1,11 @@
 // The service passcode screen: keypad, check on every change, message 1102 after a wrong code.
 #include "app/CPasscodeDlg.h"
 
-#include "app/ServicePasscode.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "security/ServicePasscode.h"
 
 using platform::ui::Notification;
 

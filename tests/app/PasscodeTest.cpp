@@ -2,7 +2,7 @@
 // and the empty field after a wrong code, the accepted flag.
 #include "ScreenTest.h"
 #include "app/CPasscodeDlg.h"
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 
 using platform::ui::Dialog;
 

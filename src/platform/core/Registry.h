@@ -7,6 +7,8 @@
 // synced transaction of its own, so a write that returned survives a crash of the writer.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -48,7 +50,7 @@ constexpr std::uint32_t kRegistryMaxValueBytes = 1u << 20;
 class RegistryHive;
 
 // An open key. Move-only; closes itself.
-class RegistryKey {
+class QMT_SUPPORT_EXPORT RegistryKey {
 public:
     RegistryKey() = default;
     RegistryKey(RegistryKey&&) noexcept = default;
@@ -89,8 +91,8 @@ private:
 
 // Makes everything written under the root so far durable. Writes are synced when they commit, so this
 // only confirms that the hive is reachable; false when it cannot be opened.
-bool flushRegistry(RegistryRoot root);
+QMT_SUPPORT_EXPORT bool flushRegistry(RegistryRoot root);
 // How often the root has been flushed in this process (lets tests see a flush).
-std::uint64_t registryFlushCount(RegistryRoot root);
+QMT_SUPPORT_EXPORT std::uint64_t registryFlushCount(RegistryRoot root);
 
 } // namespace platform

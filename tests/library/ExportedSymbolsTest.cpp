@@ -67,6 +67,9 @@ const QSet<QString> kPublicPlatform = {
 // What the linker defines in every shared library.
 const QSet<QString> kLinkerSymbols = {"_init", "_fini", "_edata", "_end", "__bss_start"};
 
+// The owner of the type information of a function type (the sanitizers' function checks emit them).
+const QString kFunctionType = QStringLiteral("(function type)");
+
 // The first two components of a symbol's name ("platform", "NamedFile"); a C symbol is its own name.
 struct Owner {
     QString first;
@@ -85,7 +88,7 @@ public:
         // wrappers name the variable.
         if (take("TV") || take("TI") || take("TS") || take("TT") || take("GV") || take("TH") || take("TW") ||
             take("TC"))
-            return name();
+            return take("F") ? Owner{kFunctionType, {}} : name();
         if (take("Th"))
             return skipOffset() ? name() : Owner{};
         if (take("Tv"))
@@ -162,7 +165,7 @@ QStringList definedSymbols(const QString& file, const QStringList& options) {
 
 bool isForeign(const QString& first) {
     static const QRegularExpression qt(QStringLiteral("^(Q[A-Z]|Qt[A-Z]|q[A-Z])"));
-    return first == QLatin1String("std") || first == QLatin1String("__gnu_cxx") ||
+    return first == kFunctionType || first == QLatin1String("std") || first == QLatin1String("__gnu_cxx") ||
            first == QLatin1String("__cxxabiv1") || qt.match(first).hasMatch();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/FileHandle.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/ShareTable.h"
 
 #include <cerrno>
 #include <fcntl.h>

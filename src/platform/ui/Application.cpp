@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFont>
 
+// The style sheet is compiled into this static library, so its resource is registered by hand.
+static void registerTouchStyle() {
+    Q_INIT_RESOURCE(touchstyle);
+}
+
 namespace platform::ui {
 namespace {
 
@@ -43,6 +48,7 @@ void applyTouchStyle() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(20);
     QApplication::setFont(font);
+    registerTouchStyle();
     QFile sheet(QStringLiteral(":/qmt/touch.qss"));
     if (sheet.open(QIODevice::ReadOnly))
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));

@@ -4,6 +4,7 @@
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Pane.h"
+#include "platform/ui/TemplateLoader.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
-#include <QUiLoader>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -97,8 +97,7 @@ bool Dialog::loadTemplate() {
     if (!bytes)
         return false;
     auto window = std::make_unique<Window>(*this);
-    QUiLoader loader;
-    loader.clearPluginPaths(); // templates use the standard widgets only; no plug-in code is loaded
+    TemplateLoader loader;
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -1,16 +1,20 @@
 // The language libraries, every one the build makes: the same templates, controls and strings in every
-// language, every text fits its control on the 800 x 480 screen, and every screen keeps the page
-// conventions (margins, title position, targets of at least 48 px).
+// language, every text fits its control on the 800 x 480 screen and is drawn by the installed fonts
+// without a missing glyph, and every screen keeps the page conventions (margins, title position,
+// targets of at least 48 px).
 #include "platform/core/ResourceSource.h"
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +72,31 @@ QStringList clipped(platform::ui::Dialog& d) {
     return out;
 }
 
+// True when every character of `text` has a glyph in the font, or a fallback of it, that draws it: no
+// box in its place.
+bool drawnWhole(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return true;
+}
+
+// Texts that some glyph is missing from, as "name: text".
+QStringList missingGlyphs(platform::ui::Dialog& d) {
+    QStringList out;
+    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisibleTo(d.window()) && !drawnWhole(text, w->font()))
+            out << w->objectName() + ": " + text;
+    }
+    return out;
+}
+
 // Where a screen leaves the page conventions of docs/screen-conventions.md, one line each.
 QStringList offConvention(platform::ui::Dialog& d) {
     constexpr int kMargin = 24;
@@ -108,8 +137,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             expected << id;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
-        for (unsigned id : kStrings)
-            EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
+        for (unsigned id : kStrings) {
+            const QString text = platform::resourceString(id).value_or(QString());
+            EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
+            EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
+        }
         for (const auto& entry : kTemplates) {
             const unsigned id = entry.first;
             const QList<int>& controls = entry.second;
@@ -120,6 +152,7 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                     EXPECT_TRUE(ids.contains(control)) << prefix << ' ' << id << ' ' << control;
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
+                EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
                 d.endDialog(platform::ui::kIdCancel);
             });

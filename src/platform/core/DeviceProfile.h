@@ -11,7 +11,8 @@
 //   os_version       = 5.0                     operating-system major.minor version (5.x or 8.0)
 //   default_language = 0x0409                  default language identifier
 //   code_page        = 1252                    the 8-bit code page (1252 or 28591)
-//   program          = \Boot\QMTDiagnostic.exe the running program's CE file name
+//   program          = \Boot\QMTDiagnostic.exe the running program's CE file name; its folder also
+//                                              shows the application's installed files (PathResolver.h)
 //   forced_reset     = record                  "record": note the reset in forced_resets.log and return;
 //                                              "exit": note it and end the process (ForcedReset.h)
 //   receive_timeout_ms = 120000                how long a driver request waits on a silent driver (1 to

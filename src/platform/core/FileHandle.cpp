@@ -86,6 +86,10 @@ FileHandle FileHandle::open(const QString& cePath, unsigned access, unsigned sha
         setLastFileError(FileError::AlreadyExists);
         return h;
     }
+    if (resolved->installed && ((access & Write) || truncates(creation))) {
+        setLastFileError(FileError::AccessDenied);
+        return h;
+    }
     const QByteArray host = resolved->hostPath.toLocal8Bit();
     // Opened without truncation first: an open refused for sharing must not destroy the content.
     const int fd = ::open(host.constData(), openFlags(access, creation), 0644);

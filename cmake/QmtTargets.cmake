@@ -1,12 +1,28 @@
 # Helpers shared by the test, benchmark and fuzz folders.
 include(GoogleTest)
 
-# qmt_test(NAME SOURCES ... LIBS ...): one GoogleTest program; every test case runs as its own CTest test,
-# in its own process, so that process-wide state (detections done once per process) starts fresh.
+# Tests, benchmarks and fuzz targets reach internal classes, so they link the support library's static
+# variant, and the layers above it follow (QMT_SUPPORT_STATIC): one copy of every process-wide static.
+# Only a test of the shared library itself (SHARED_SUPPORT) links qmtsupport, and nothing else of ours.
+function(qmt_link_support_variant name libs shared)
+    if(NOT shared)
+        foreach(lib qmtsupport qmtplatform)
+            if(lib IN_LIST libs)
+                message(FATAL_ERROR
+                    "${name} links ${lib}: tests, benchmarks and fuzz targets link qmtsupport_static")
+            endif()
+        endforeach()
+        set_target_properties(${name} PROPERTIES QMT_SUPPORT_STATIC ON)
+    endif()
+endfunction()
+
+# qmt_test(NAME [SHARED_SUPPORT] SOURCES ... LIBS ...): one GoogleTest program; every test case runs as its own
+# CTest test, in its own process, so that process-wide state (detections done once per process) starts fresh.
 function(qmt_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SHARED_SUPPORT" "" "SOURCES;LIBS" ${ARGN})
     find_package(GTest REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" ${ARG_SHARED_SUPPORT})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrint.h)
@@ -23,6 +39,7 @@ function(qmt_fuzz name)
         set(ARG_SMOKE_SECONDS 10)
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" OFF)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -45,6 +62,7 @@ function(qmt_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     find_package(benchmark REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" OFF)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
     # scripts/bench runs every benchmark found in bench/ of the build.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -124,7 +125,7 @@ void wcLines(benchmark::State& state) {
 }
 
 // The indexing in a process of its own (this program, started again), so that its peak resident size
-// is the indexing's alone.
+// is the indexing's alone; in megabytes of 10^6 bytes.
 void errorLogMemory(benchmark::State& state) {
     const std::string dir = benchDevice().path().toStdString();
     long peakKb = 0;
@@ -134,13 +135,21 @@ void errorLogMemory(benchmark::State& state) {
             state.SkipWithError("the indexing process failed");
         peakKb = std::max(peakKb, rss);
     }
-    state.counters["peak"] = static_cast<double>(peakKb) / 1024.0;
-    state.counters["file"] = static_cast<double>(QFile(logPath()).size()) / (1024.0 * 1024.0);
+    state.counters["MB"] = static_cast<double>(peakKb) * 1024.0 / 1e6;
+}
+
+// The reference of the memory comparison: the size of the log.
+void errorLogFile(benchmark::State& state) {
+    qint64 size = 0;
+    for (auto _ : state)
+        size = QFileInfo(logPath()).size();
+    state.counters["MB"] = static_cast<double>(size) / 1e6;
 }
 
 BENCHMARK(errorLogIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(wcLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(errorLogMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(errorLogFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -149,6 +158,7 @@ int main(int argc, char** argv) {
         platform::useDevice(QString::fromLocal8Bit(argv[2]));
         return indexLog() == kLines ? 0 : 1;
     }
-    return bench::runWithSummary(argc, argv, {{"error log", "errorLogIndex", "wc -l", "wcLines", "ms"}}, {},
-                                 {{"error log memory", "errorLogMemory", "peak", "file", "MB"}});
+    return bench::runWithSummary(
+        argc, argv, {{"error log", "errorLogIndex", "wc -l", "wcLines", "ms"}}, {},
+        {{"error log memory", "MB", "errorLogMemory", "file", "errorLogFile", "MB", "peak"}});
 }

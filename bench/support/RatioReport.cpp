@@ -1,4 +1,5 @@
-// Collects each benchmark's fastest real time per iteration and prints the comparison lines after the run.
+// Collects the real time per iteration and the counters of each benchmark and prints the comparison
+// lines after the run.
 #include "RatioReport.h"
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,8 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;  // benchmark name -> real seconds per iteration, fastest run
-    std::map<std::string, double> counters; // "benchmark/counter" -> the largest value of any run
+    std::map<std::string, double> seconds; // benchmark name -> real seconds per iteration, the fastest run
+    std::map<std::pair<std::string, std::string>, double> counters; // (benchmark, counter) -> largest value
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -22,9 +23,10 @@ public:
             if (!added && perIteration < it->second)
                 it->second = perIteration;
             for (const auto& [name, counter] : run.counters) {
-                const auto [c, fresh] = counters.emplace(run.benchmark_name() + '/' + name, counter.value);
-                if (!fresh && counter.value > c->second)
-                    c->second = counter.value;
+                const auto [at, first] =
+                    counters.emplace(std::pair(run.benchmark_name(), name), counter.value);
+                if (!first && counter.value > at->second)
+                    at->second = counter.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -44,7 +46,7 @@ double scale(const std::string& unit) {
 } // namespace
 
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
-                   const std::vector<Timing>& timings, const std::vector<CounterRatio>& counterRatios) {
+                   const std::vector<Timing>& timings, const std::vector<CounterComparison>& counters) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -75,16 +77,16 @@ int runWithSummary(int argc, char** argv, const std::vector<Comparison>& compari
                     ours->second / peer->second, ours->second * k, c.unit.c_str(), c.peerLabel.c_str(),
                     peer->second * k, c.unit.c_str());
     }
-    for (const CounterRatio& r : counterRatios) {
-        const auto ours = reporter.counters.find(r.benchmark + '/' + r.ours);
-        const auto peer = reporter.counters.find(r.benchmark + '/' + r.peer);
+    for (const CounterComparison& c : counters) {
+        const auto ours = reporter.counters.find({c.ours, c.counter});
+        const auto peer = reporter.counters.find({c.peer, c.counter});
         if (ours == reporter.counters.end() || peer == reporter.counters.end() || peer->second <= 0) {
             ++missing;
             continue;
         }
-        std::printf("%s: ratio %.2f (%s %.1f %s, %s %.1f %s)\n", r.what.c_str(), ours->second / peer->second,
-                    r.ours.c_str(), ours->second, r.unit.c_str(), r.peer.c_str(), peer->second,
-                    r.unit.c_str());
+        std::printf("%s: ratio %.2f (%s %.1f %s, %s %.1f %s)\n", c.what.c_str(), ours->second / peer->second,
+                    c.oursLabel.c_str(), ours->second, c.unit.c_str(), c.peerLabel.c_str(), peer->second,
+                    c.unit.c_str());
     }
     std::fflush(stdout);
     return missing == 0 ? 0 : 2;

@@ -24,18 +24,20 @@ struct Timing {
     std::string per;
 };
 
-// Two counters of one benchmark (state.counters), the largest of its runs, printed as
-// "<what>: ratio R (<ours> X <unit>, <peer> Y <unit>)" with R = ours / peer.
-struct CounterRatio {
-    std::string what;      // "error log memory"
-    std::string benchmark; // name of the benchmark as registered
-    std::string ours;      // the counter's name, also its label: "peak"
-    std::string peer;      // "file"
-    std::string unit;      // the counters' unit: "MB"
+// A comparison of a counter that both benchmarks set (state.counters[counter], in `unit`), the largest
+// value of the repetitions: "<what>: ratio R (<oursLabel> X <unit>, <peer> Y <unit>)", R = ours / peer.
+struct CounterComparison {
+    std::string what;
+    std::string counter; // "peak MB"
+    std::string ours;
+    std::string peerLabel;
+    std::string peer;
+    std::string unit; // printed as it stands
+    std::string oursLabel = "ours";
 };
 
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,
                    const std::vector<Timing>& timings = {},
-                   const std::vector<CounterRatio>& counterRatios = {});
+                   const std::vector<CounterComparison>& counters = {});
 
 } // namespace bench

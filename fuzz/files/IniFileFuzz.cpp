@@ -4,6 +4,7 @@
 #include "FuzzDevice.h"
 #include "files/CIniFile.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/LittleEndian.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As text: every pair of bytes one code unit.
     QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     for (std::size_t i = 0; i + 1 < size; i += 2)
-        text[static_cast<qsizetype>(i / 2)] = QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+        text[static_cast<qsizetype>(i / 2)] = QChar(platform::readLe16(data + i));
     CIniFile fromText;
     fromText.LoadFromString(text);
     checkInvariants(fromText);

@@ -7,6 +7,7 @@
 #include "files/CEFile.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/FileException.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/PathResolver.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ QString textFrom(const std::uint8_t* data, std::size_t size) {
         else if (data[i] < 0xFF)
             text.append(QChar(static_cast<char16_t>(0x4E00 + data[i])));
         else if (i + 2 < size) {
-            text.append(QChar(static_cast<char16_t>(data[i + 1] | (data[i + 2] << 8))));
+            text.append(QChar(platform::readLe16(data + i + 1)));
             i += 2;
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
+using platform::ui::ControlKind;
 using platform::ui::Notification;
 
 namespace {
@@ -24,6 +25,12 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
+    },
+    {
+        {ControlKind::Button, 1091, 1094},
+        {ControlKind::Button, 1096, 1099},
+        {ControlKind::Button, 1101},
+        {ControlKind::Button, 1034, 1035},
     },
 };
 

@@ -12,6 +12,8 @@ public:
     CMainMenuDlg();
     ~CMainMenuDlg() override;
 
+    static const platform::ui::DialogClass s_class;
+
 protected:
     void exchangeData(platform::ui::DataExchange& dx) override;
     bool initDialog() override;
@@ -19,6 +21,4 @@ protected:
 private:
     void OnPasscode();
     void OnExit();
-
-    static const platform::ui::DialogClass s_class;
 };

@@ -1,12 +1,13 @@
-// The service passcode screen: keypad, check on every change, message 1102 after a wrong code.
+// The service passcode screen: keypad, check on every change (on a worker), message 1102 after a wrong
+// code.
 #include "app/CPasscodeDlg.h"
 
-#include "app/ServicePasscode.h"
 #include "platform/core/ResourceSource.h"
-#include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "security/ServicePasscode.h"
 
+using platform::ui::ControlKind;
 using platform::ui::Notification;
 
 namespace {
@@ -31,6 +32,12 @@ const platform::ui::DialogClass CPasscodeDlg::s_class = {
         platform::ui::on(Notification::Clicked, kBackKey, &CPasscodeDlg::OnBack),
         platform::ui::on(Notification::EditChanged, kInputField, &CPasscodeDlg::OnInputChanged),
     },
+    {
+        {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
+        {ControlKind::Edit, kInputField},
+        {ControlKind::Button, kZeroKey},
+        {ControlKind::Button, kClearKey, kBackKey},
+    },
 };
 
 CPasscodeDlg::CPasscodeDlg() : Dialog(IDD, s_class) {}
@@ -45,24 +52,31 @@ bool CPasscodeDlg::initDialog() {
     Dialog::initDialog();
     m_strEntered.clear();
     m_bAccepted = false;
+    m_bChecking = false;
+    m_wait.reset();
     m_editInput.setFocus();
     return true;
 }
 
 void CPasscodeDlg::OnKey(int id) {
+    if (m_bChecking)
+        return;
     m_strEntered += id == kZeroKey ? QChar(u'0') : QChar(u'1' + (id - kFirstDigitKey));
     m_editInput.setText(m_strEntered);
     Check();
 }
 
 void CPasscodeDlg::OnClear() {
+    if (m_bChecking)
+        return;
     m_strEntered.clear();
     m_editInput.setText(m_strEntered);
     Check();
 }
 
 void CPasscodeDlg::OnBack() {
-    onCancel();
+    if (!m_bChecking)
+        onCancel();
 }
 
 void CPasscodeDlg::OnInputChanged() {
@@ -70,22 +84,37 @@ void CPasscodeDlg::OnInputChanged() {
 }
 
 void CPasscodeDlg::Check() {
-    m_strEntered = m_editInput.text();
-    // Once accepted the screen is closing; the key's second check needs no second hash computation.
-    if (m_strEntered.size() != kCodeLength || m_bAccepted)
+    // During a check its answer decides; once accepted the screen is closing.
+    if (m_bChecking || m_bAccepted)
         return;
-    bool correct = false;
-    {
-        const platform::WaitCursor wait;
-        correct = ServicePasscode::matches(m_strEntered);
-    }
+    m_strEntered = m_editInput.text();
+    if (m_strEntered.size() != kCodeLength)
+        return;
+    m_bChecking = true;
+    m_strChecked = m_strEntered;
+    m_wait.emplace();
+    if (!startWorker(&CPasscodeDlg::CheckCode))
+        CheckDone(ServicePasscode::matches(m_strChecked)); // no thread to be had: check here
+}
+
+unsigned CPasscodeDlg::CheckCode(void* dialog) {
+    auto* dlg = static_cast<CPasscodeDlg*>(dialog);
+    const bool correct = ServicePasscode::matches(dlg->m_strChecked);
+    dlg->post([dlg, correct] { dlg->CheckDone(correct); });
+    return 0;
+}
+
+void CPasscodeDlg::CheckDone(bool correct) {
+    m_wait.reset();
     if (correct) {
         m_bAccepted = true;
+        m_bChecking = false;
         onCancel();
         return;
     }
     platform::ui::messageBox(platform::resourceString(kWrongCodeText).value_or(QString()),
                              platform::ui::MessageIcon::Stop);
+    m_bChecking = false;
     m_strEntered.clear();
     m_editInput.setText(m_strEntered);
 }

@@ -2,7 +2,6 @@
 #include "app/ErrorLogIndex.h"
 
 #include "platform/core/CodePage.h"
-#include "platform/core/DeviceProfile.h"
 #include "system/CESystem.h"
 
 #include <algorithm>
@@ -31,7 +30,6 @@ bool ErrorLogIndex::open() {
         platform::FileHandle::open(CESystem::SystemPathName(kErrorLogFileName), platform::FileHandle::Read,
                                    platform::FileHandle::ShareRead | platform::FileHandle::ShareWrite,
                                    platform::FileHandle::Creation::OpenExisting);
-    m_codePage = platform::currentDevice()->codePage;
     m_length = m_file.isOpen() ? m_file.size().value_or(0) : 0;
     return m_file.isOpen();
 }
@@ -122,10 +120,10 @@ QString ErrorLogIndex::lineText(qint64 line) const {
         }
         for (; p < end; ++p) {
             if (*p == '\n' || text.size() == kLineTextLimit)
-                return platform::decode8Bit(text, m_codePage);
+                return platform::decodeDeviceText(text);
             if (*p != '\r')
                 text.append(*p);
         }
     }
-    return platform::decode8Bit(text, m_codePage);
+    return platform::decodeDeviceText(text);
 }

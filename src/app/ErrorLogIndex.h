@@ -76,7 +76,6 @@ private:
 
     const Tuning m_tuning;
     platform::FileHandle m_file;
-    int m_codePage = 1252;
     // The worker's own: how far the file is read, and how far it is to be read.
     qint64 m_position = 0;
     qint64 m_length = 0;

@@ -1,16 +1,20 @@
 // The language libraries, every one the build makes: the same templates, controls and strings in every
-// language, every text fits its control on the 800 x 480 screen, and every screen keeps the page
-// conventions (margins, title position, targets of at least 48 px).
+// language, every control a screen declares present and of its kind, every text fits its control on
+// the 800 x 480 screen and is drawn by the installed fonts without a missing glyph, and every screen
+// keeps the page conventions (margins, title position, targets of at least 48 px).
+#include "app/ApplicationScreens.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/ui/Template.h"
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QSet>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,12 +26,6 @@ QStringList languagePrefixes() {
 
 const unsigned kStrings[] = {1102, 61712, 61713};
 
-// Every screen's template with the control IDs its screen binds.
-const std::pair<unsigned, QList<int>> kTemplates[] = {
-    {139, {1091, 1092, 1093, 1094, 1096, 1097, 1098, 1099, 1101, 1035, 1034}},
-    {134, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1035, 1036}},
-};
-
 class TemplateView final : public platform::ui::Dialog {
 public:
     explicit TemplateView(unsigned id) : Dialog(id, s_class) {}
@@ -35,18 +33,6 @@ public:
 private:
     static inline const platform::ui::DialogClass s_class = {"TemplateView", {}};
 };
-
-// The control IDs of an open screen.
-QSet<int> controlIds(platform::ui::Dialog& d) {
-    static const QRegularExpression name("^id([0-9]+)$");
-    QSet<int> ids;
-    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
-        const auto m = name.match(w->objectName());
-        if (m.hasMatch())
-            ids.insert(m.captured(1).toInt());
-    }
-    return ids;
-}
 
 // Texts that do not fit their widget, as "name: text".
 QStringList clipped(platform::ui::Dialog& d) {
@@ -64,6 +50,31 @@ QStringList clipped(platform::ui::Dialog& d) {
             fits = fits && button->sizeHint().width() <= button->width();
         if (!fits)
             out << w->objectName() + ": " + w->property("text").toString();
+    }
+    return out;
+}
+
+// True when every character of `text` has a glyph in the font, or a fallback of it, that draws it: no
+// box in its place.
+bool drawnWhole(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return true;
+}
+
+// Texts that some glyph is missing from, as "name: text".
+QStringList missingGlyphs(platform::ui::Dialog& d) {
+    QStringList out;
+    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisibleTo(d.window()) && !drawnWhole(text, w->font()))
+            out << w->objectName() + ": " + text;
     }
     return out;
 }
@@ -99,27 +110,29 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
     ScreenHarness harness;
     const QStringList prefixes = languagePrefixes();
     ASSERT_TRUE(prefixes.contains(QStringLiteral("EN_"))) << prefixes.join(u',').toStdString();
+    QList<unsigned> expected;
+    for (const ApplicationScreen& screen : applicationScreens())
+        expected << screen.templateId;
+    std::sort(expected.begin(), expected.end());
     for (const QString& language : prefixes) {
         const QByteArray name = language.toUtf8();
         const char* prefix = name.constData();
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix)) << prefix;
-        QList<unsigned> expected;
-        for (const auto& [id, controls] : kTemplates)
-            expected << id;
-        std::sort(expected.begin(), expected.end());
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
-        for (unsigned id : kStrings)
-            EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
-        for (const auto& entry : kTemplates) {
-            const unsigned id = entry.first;
-            const QList<int>& controls = entry.second;
+        for (unsigned id : kStrings) {
+            const QString text = platform::resourceString(id).value_or(QString());
+            EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
+            EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
+        }
+        for (const ApplicationScreen& screen : applicationScreens()) {
+            const unsigned id = screen.templateId;
+            EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;
+            EXPECT_EQ(platform::ui::templateProblems(id, *screen.dialogClass), QStringList()) << prefix;
             TemplateView view(id);
             harness.whenOpened(id, [&](platform::ui::Dialog& d) {
-                const QSet<int> ids = controlIds(d);
-                for (int control : controls)
-                    EXPECT_TRUE(ids.contains(control)) << prefix << ' ' << id << ' ' << control;
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
+                EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
                 d.endDialog(platform::ui::kIdCancel);
             });

@@ -6,6 +6,13 @@
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMap>
+#include <QRect>
+#include <QWidget>
+
 using platform::ui::Dialog;
 
 namespace {
@@ -20,6 +27,18 @@ protected:
             EXPECT_EQ(menu.control(id).isVisible(), !locked) << id;
         for (int id : kOpenButtons)
             EXPECT_TRUE(menu.control(id).isVisible()) << id;
+    }
+    // Where each button of the menu is in its window, shown or hidden, once the layout is up to date.
+    static QMap<int, QRect> places(Dialog& menu) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<int> ids(std::begin(kServiceButtons), std::end(kServiceButtons));
+        ids.append(QList<int>(std::begin(kOpenButtons), std::end(kOpenButtons)));
+        QMap<int, QRect> out;
+        for (int id : ids) {
+            const QWidget* w = menu.control(id).widget();
+            out.insert(id, QRect(w->mapTo(menu.window(), QPoint(0, 0)), w->size()));
+        }
+        return out;
     }
     // Opens the passcode screen from the menu and runs `entry` on it.
     void passcode(Dialog& menu, std::function<void(Dialog&)> entry) {
@@ -58,7 +77,7 @@ TEST_F(MainMenuTest, BackOrAWrongCodeChangesNothing) {
         passcode(d, [](Dialog& p) { EXPECT_TRUE(ScreenHarness::press(p, 1036)); });
         expectLocked(d, true);
         passcode(d, [](Dialog& p) {
-            typeCode(p, "111111");
+            enterCode(p, "111111");
             EXPECT_TRUE(ScreenHarness::press(p, 1036));
         });
         expectLocked(d, true);
@@ -76,13 +95,39 @@ TEST_F(MainMenuTest, TheCorrectCodeUnlocksForGood) {
         expectLocked(d, false);
         passcode(d, [](Dialog& p) { EXPECT_TRUE(ScreenHarness::press(p, 1036)); });
         passcode(d, [](Dialog& p) {
-            typeCode(p, "000000");
+            enterCode(p, "000000");
             EXPECT_TRUE(ScreenHarness::press(p, 1036));
         });
         expectLocked(d, false);
         d.endDialog(platform::ui::kIdCancel);
     });
     menu.runModal();
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
+    for (const char* prefix : {"EN_", "DE_"}) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        CMainMenuDlg menu;
+        harness.whenOpened(CMainMenuDlg::IDD, [&](Dialog& d) {
+            const QMap<int, QRect> locked = places(d);
+            // The hidden buttons hold their own cells: none overlaps a visible one.
+            for (int hidden : kServiceButtons) {
+                for (int shown : kOpenButtons)
+                    EXPECT_FALSE(locked[hidden].intersects(locked[shown]))
+                        << prefix << ' ' << hidden << ' ' << shown;
+            }
+            passcode(d, [](Dialog& p) { enterCode(p, "319405"); });
+            expectLocked(d, false);
+            const QMap<int, QRect> unlocked = places(d);
+            EXPECT_FALSE(unlocked[1034].isEmpty());
+            EXPECT_TRUE(unlocked[1034] == locked[1034]) << prefix << ": Exit moved";
+            for (auto it = locked.begin(); it != locked.end(); ++it)
+                EXPECT_TRUE(unlocked[it.key()] == it.value()) << prefix << ' ' << it.key();
+            d.endDialog(platform::ui::kIdCancel);
+        });
+        menu.runModal();
+    }
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 

@@ -1,8 +1,11 @@
-// The passcode screen on the English template: the keypad, the check at six characters, message 1102
-// and the empty field after a wrong code, the accepted flag.
+// The passcode screen on the English template: the keypad, the check at six characters (on a worker,
+// keys ignored meanwhile), message 1102 and the empty field after a wrong code, the accepted flag.
 #include "ScreenTest.h"
 #include "app/CPasscodeDlg.h"
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 using platform::ui::Dialog;
 
@@ -23,6 +26,11 @@ protected:
         EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
         return dlg.Accepted();
     }
+
+    static bool waitCursorShown() {
+        return QGuiApplication::overrideCursor() &&
+               QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
 };
 
 TEST_F(PasscodeTest, OpensEmptyWithTheFieldFocused) {
@@ -37,8 +45,10 @@ TEST_F(PasscodeTest, FiveDigitsDoNothingAndTheSixthChecksAtOnce) {
     EXPECT_TRUE(run([](Dialog& d) {
         typeCode(d, "31940");
         EXPECT_TRUE(d.isOpen());
+        EXPECT_FALSE(waitCursorShown());
         EXPECT_EQ(d.control(kField).text(), "31940");
         typeCode(d, "5");
+        EXPECT_TRUE(waitCursorShown()) << "the check has begun";
     }));
     EXPECT_TRUE(harness.boxes().isEmpty());
 }
@@ -47,7 +57,7 @@ TEST_F(PasscodeTest, AWrongCodeShowsTheMessageOnceAndEmptiesTheField) {
     QString fieldDuringBox;
     EXPECT_FALSE(run([&](Dialog& d) {
         harness.onBox([&](const ScreenHarness::Box&) { fieldDuringBox = d.control(kField).text(); });
-        typeCode(d, "123456");
+        enterCode(d, "123456");
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(d.control(kField).text(), "");
         EXPECT_TRUE(ScreenHarness::press(d, kBack));
@@ -82,6 +92,7 @@ TEST_F(PasscodeTest, PastedTextIsCheckedOnlyAtExactlySixCharacters) {
 TEST_F(PasscodeTest, SixCharactersThatAreNotDigitsAreAWrongCode) {
     EXPECT_FALSE(run([](Dialog& d) {
         ScreenHarness::paste(d, kField, "31940x");
+        ASSERT_TRUE(d.waitForWorkers(kCheckMs));
         EXPECT_EQ(d.control(kField).text(), "");
         EXPECT_TRUE(ScreenHarness::press(d, kBack));
     }));
@@ -91,11 +102,50 @@ TEST_F(PasscodeTest, SixCharactersThatAreNotDigitsAreAWrongCode) {
 TEST_F(PasscodeTest, AStoredCodeReplacesTheDefault) {
     ASSERT_TRUE(ServicePasscode::store("024680"));
     EXPECT_TRUE(run([](Dialog& d) {
-        typeCode(d, "319405");
+        enterCode(d, "319405");
         EXPECT_TRUE(d.isOpen());
         typeCode(d, "024680");
     }));
     EXPECT_EQ(harness.boxes().size(), 1);
+}
+
+TEST_F(PasscodeTest, KeysAndEditsDuringTheCheckAreIgnored) {
+    const std::pair<const char*, bool> cases[] = {{"123456", false}, {"319405", true}};
+    for (const auto& [code, correct] : cases) {
+        const qsizetype boxesBefore = harness.boxes().size();
+        EXPECT_EQ(run([&, code = code, correct = correct](Dialog& d) {
+                      typeCode(d, code);
+                      for (int key : {1000, 1004, 1008, 1010, kClear, kBack})
+                          EXPECT_TRUE(ScreenHarness::press(d, key)) << key;
+                      ScreenHarness::paste(d, kField, correct ? "123456" : "319405");
+                      EXPECT_TRUE(d.isOpen()) << code;
+                      EXPECT_TRUE(waitCursorShown()) << code;
+                      EXPECT_EQ(harness.boxes().size(), boxesBefore) << "no answer yet";
+                      if (!correct) {
+                          EXPECT_EQ(d.control(kField).text(), "319405") << "shown, but not checked";
+                      }
+
+                      ASSERT_TRUE(d.waitForWorkers(kCheckMs));
+                      EXPECT_FALSE(waitCursorShown()) << code;
+                      if (correct)
+                          return; // the answer has closed the screen
+                      EXPECT_TRUE(d.isOpen());
+                      EXPECT_EQ(d.control(kField).text(), "");
+                      EXPECT_TRUE(ScreenHarness::press(d, kBack));
+                  }),
+                  correct)
+            << code;
+        EXPECT_EQ(harness.boxes().size(), boxesBefore + (correct ? 0 : 1)) << code;
+    }
+}
+
+TEST_F(PasscodeTest, ClosingDuringTheCheckDropsItsAnswer) {
+    EXPECT_FALSE(run([](Dialog& d) {
+        typeCode(d, "319405");
+        d.endDialog(platform::ui::kIdCancel);
+    }));
+    EXPECT_TRUE(harness.boxes().isEmpty());
+    EXPECT_FALSE(waitCursorShown());
 }
 
 } // namespace

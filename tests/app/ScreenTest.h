@@ -16,6 +16,14 @@ protected:
         for (QChar d : digits)
             ASSERT_TRUE(ScreenHarness::press(passcode, d == u'0' ? 1010 : 1000 + (d.unicode() - u'1')));
     }
+    // Presses the keys of `digits` and lets the passcode check they start hand in its answer.
+    static void enterCode(platform::ui::Dialog& passcode, const QString& digits) {
+        typeCode(passcode, digits);
+        ASSERT_TRUE(passcode.waitForWorkers(kCheckMs));
+    }
+
+    // Far more than the check takes on a loaded machine; only a lost check waits this long.
+    static constexpr int kCheckMs = 20000;
 
     TempDevice device;
     ScreenHarness harness;

@@ -111,7 +111,9 @@ void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& t
 }
 
 // Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has
-// loaded fonts and never frees it; that is no leak of ours.
+// loaded fonts and never frees it, and Qt's gesture manager never frees the recognizer of a kinetic
+// scroller whose view went away before any event reached it; neither is a leak of ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:QScroller::grabGesture\n";
 }

@@ -51,7 +51,7 @@ protected:
                 QString::fromLocal8Bit(p.readAllStandardOutput()),
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
-    QString socket() const { return platform::deviceEventSocketPath(*platform::currentDevice()); }
+    QString socket() const { return platform::deviceEventSocketPath(); }
 
     static inline int argc = 1;
     static inline char arg0[] = "tools_tests";

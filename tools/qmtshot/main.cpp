@@ -1,19 +1,25 @@
 // qmtshot: renders every dialog template of every language library in a folder, through the dialog
-// framework, to OUT/<prefix>/<template>.png.
+// framework, to OUT/<prefix>/<template>.png, and a message box of each language over its main menu to
+// OUT/<prefix>/messagebox.png.
 #include "platform/core/Library.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
 
 const QString kBaseName = QStringLiteral("QMTDiagnostic.dll");
+// The message box is shown over the main menu, with the text of the wrong-passcode message.
+constexpr unsigned kMenuTemplate = 139;
+constexpr unsigned kMessageText = 1102;
 
 // A screen with no behaviour of its own: the template as the library defines it.
 class TemplateView final : public platform::ui::Dialog {
@@ -23,6 +29,27 @@ public:
 private:
     static inline const platform::ui::DialogClass s_class = {"TemplateView", {}};
 };
+
+// Renders a message box over template `templateId` to `file`; false when it could not be written.
+bool renderMessageBox(unsigned templateId, const QString& file) {
+    bool ok = false;
+    TemplateView view(templateId);
+    platform::ui::setScreenOpenedHook([&](platform::ui::Dialog& d) {
+        // The box runs modally; it is taken once it is shown, then answered.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ok = box->grab().save(file);
+                box->accept();
+            }
+        });
+        const QString text = platform::resourceString(kMessageText).value_or(QStringLiteral("Message"));
+        platform::ui::messageBox(text, platform::ui::MessageIcon::Stop);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    view.runModal();
+    platform::ui::setScreenOpenedHook({});
+    return ok;
+}
 
 // Renders the templates of one library; false when something could not be written.
 bool renderLibrary(const QString& fileName, const QString& outDir) {
@@ -50,6 +77,17 @@ bool renderLibrary(const QString& fileName, const QString& outDir) {
         }
     }
     platform::ui::setScreenOpenedHook({});
+    const QList<unsigned> ids = platform::resourceTemplateIds();
+    if (!ids.isEmpty()) {
+        const QString file = dir + QStringLiteral("/messagebox.png");
+        if (renderMessageBox(ids.contains(kMenuTemplate) ? kMenuTemplate : ids.first(), file)) {
+            std::printf("%s\n", qPrintable(file));
+        } else {
+            std::fprintf(stderr, "qmtshot: the message box of %s could not be rendered\n",
+                         qPrintable(fileName));
+            ok = false;
+        }
+    }
     platform::setResourceSource(nullptr);
     platform::releaseLibrary(library);
     return ok;
@@ -61,8 +99,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || args[1] == QStringLiteral("--help")) {
-        std::fputs("usage: qmtshot LIBRARY_DIR OUT   render every template of every language library\n",
-                   args.size() == 2 ? stdout : stderr);
+        std::fputs(
+            "usage: qmtshot LIBRARY_DIR OUT   render every template and a message box of every language "
+            "library\n",
+            args.size() == 2 ? stdout : stderr);
         return args.size() == 2 ? 0 : 2;
     }
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));

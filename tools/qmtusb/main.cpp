@@ -53,7 +53,7 @@ std::optional<std::uint32_t> parseType(const QString& text) {
 }
 
 int send(const DeviceEventMessage& message) {
-    const QString socket = platform::deviceEventSocketPath(*platform::currentDevice());
+    const QString socket = platform::deviceEventSocketPath();
     switch (platform::sendDeviceEventMessage(socket, platform::encodeDeviceEventMessage(message))) {
     case DeviceEventReply::Accepted:
         return kOk;

@@ -1,12 +1,17 @@
-// Device event messages: checks, bytes, and one exchange with the application's listener.
+// Device event messages: checks, bytes, the listening socket and one exchange with it.
 #include "platform/core/DeviceEventMessage.h"
 
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,9 +19,25 @@
 namespace platform {
 namespace {
 
+// Connections the listening socket queues before the application accepts them.
+constexpr int kBacklog = 8;
+
 // How long the sender waits for the answer: the application answers from its UI thread, which a
 // screen may keep busy for a moment.
 constexpr int kAnswerSeconds = 10;
+
+// The socket address of `path`; false when the path does not fit.
+bool socketAddress(const QString& path, sockaddr_un& addr) {
+    const QByteArray host = QFile::encodeName(path);
+    addr = {};
+    addr.sun_family = AF_UNIX;
+    if (host.isEmpty() || static_cast<std::size_t>(host.size()) >= sizeof addr.sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(addr.sun_path, host.constData(), static_cast<std::size_t>(host.size()));
+    return true;
+}
 
 bool isValidEvent(std::uint32_t event) {
     return event == DeviceEventMessage::kArrival || event == DeviceEventMessage::kRemoveComplete;
@@ -66,19 +87,33 @@ std::optional<DeviceEventMessage> parseDeviceEventMessage(QByteArrayView bytes) 
     return message;
 }
 
-QString deviceEventSocketPath(const DeviceProfile& device) {
-    return device.runDir + QStringLiteral("/usb/events");
+QString deviceEventSocketPath() {
+    return currentDevice()->runDir + QStringLiteral("/usb/events");
+}
+
+int listenForDeviceEvents(const QString& socketPath) {
+    sockaddr_un addr;
+    if (!socketAddress(socketPath, addr) || !makePrivateFolder(QFileInfo(socketPath).path()))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    ::unlink(addr.sun_path);
+    // The folder admits no one else, so the socket is never open to others before its mode is set.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::chmod(addr.sun_path, 0600) != 0 || ::listen(fd, kBacklog) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 DeviceEventReply sendDeviceEventMessage(const QString& socketPath, QByteArrayView bytes) {
-    const QByteArray path = socketPath.toLocal8Bit();
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path) {
-        errno = ENAMETOOLONG;
+    sockaddr_un addr;
+    if (!socketAddress(socketPath, addr))
         return DeviceEventReply::NoListener;
-    }
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return DeviceEventReply::NoListener;

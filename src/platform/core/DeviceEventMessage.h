@@ -1,5 +1,6 @@
 // Device arrivals and removals sent to the running application by a command instead of hardware (for
-// demonstrations and tests): the message, its checks, the socket it travels on and the sending side.
+// demonstrations and tests): the message, its checks, the socket it travels on, its listening end and
+// its sending side.
 //
 // Socket: a Unix SOCK_SEQPACKET socket "<run_dir>/usb/events" of the device folder (run_dir is "run"
 // unless the profile says otherwise). The application makes the folder with mode 0700 and the socket
@@ -16,7 +17,7 @@
 // 0 when it refused it; then it closes the connection.
 #pragma once
 
-#include "platform/core/DeviceProfile.h"
+#include "platform/core/SupportExport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -48,10 +49,15 @@ bool isValidDeviceEventName(QStringView name);
 // The message's bytes; the caller has checked the event and the name.
 QByteArray encodeDeviceEventMessage(const DeviceEventMessage& message);
 // The message in `bytes`, or nothing when they are not exactly one valid message.
-std::optional<DeviceEventMessage> parseDeviceEventMessage(QByteArrayView bytes);
+QMT_SUPPORT_EXPORT std::optional<DeviceEventMessage> parseDeviceEventMessage(QByteArrayView bytes);
 
-// Where the application of `device` listens.
-QString deviceEventSocketPath(const DeviceProfile& device);
+// Where the application of the current device listens.
+QMT_SUPPORT_EXPORT QString deviceEventSocketPath();
+
+// Makes the socket's folder owner-only (0700, made when missing), replaces a socket left behind by an
+// earlier run and listens on `socketPath` with mode 0600: the listening descriptor, non-blocking; -1,
+// with errno, when any step fails.
+QMT_SUPPORT_EXPORT int listenForDeviceEvents(const QString& socketPath);
 
 enum class DeviceEventReply {
     Accepted,

@@ -4,7 +4,9 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,28 @@
 #include <QSignalBlocker>
 
 namespace platform::ui {
+namespace {
+
+// Qt refuses to uncheck the checked button of an exclusive group; with the exclusivity lifted for the
+// change, the group is left with none checked, a state it keeps until a button is checked again.
+void setButtonChecked(QAbstractButton& button, bool checked) {
+    if (checked || !button.isChecked()) {
+        button.setChecked(checked);
+        return;
+    }
+    QButtonGroup* group = button.group();
+    const bool exclusiveGroup = group && group->exclusive();
+    const bool autoExclusive = button.autoExclusive();
+    if (exclusiveGroup)
+        group->setExclusive(false);
+    button.setAutoExclusive(false);
+    button.setChecked(false);
+    button.setAutoExclusive(autoExclusive);
+    if (exclusiveGroup)
+        group->setExclusive(true);
+}
+
+} // namespace
 
 QWidget* Control::widget() const {
     return m_dialog ? m_dialog->controlWidget(m_id) : nullptr;
@@ -50,7 +74,7 @@ void Control::setText(const QString& text) {
 void Control::setChecked(bool checked) {
     change([checked](QWidget& w) {
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
-            button->setChecked(checked);
+            setButtonChecked(*button, checked);
     });
 }
 
@@ -130,20 +154,20 @@ bool Control::hasFocus() const {
     return w && w->window()->focusWidget() == w;
 }
 
+// Reads of a list go through the view's model, so that they serve the small list and the long list alike.
 int Control::count() const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    return list ? list->count() : 0;
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list && list->model() ? list->model()->rowCount() : 0;
 }
 
 QString Control::itemText(int index) const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    QListWidgetItem* item = list ? list->item(index) : nullptr;
-    return item ? item->text() : QString();
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list && list->model() ? list->model()->index(index, 0).data().toString() : QString();
 }
 
 int Control::currentIndex() const {
-    auto* list = qobject_cast<QListWidget*>(widget());
-    return list ? list->currentRow() : -1;
+    auto* list = qobject_cast<QAbstractItemView*>(widget());
+    return list ? list->currentIndex().row() : -1;
 }
 
 int Control::position() const {

@@ -26,7 +26,8 @@ public:
     void setFocus();
     // Edit fields, static texts and buttons.
     void setText(const QString& text);
-    // Check boxes and radio buttons; no notification follows.
+    // Check boxes and radio buttons; no notification follows. Checking a radio button unchecks the
+    // others of its group; unchecking the checked one leaves the group with none checked.
     void setChecked(bool checked);
     // Lists: append an entry, remove every entry, choose an entry (-1: none) without notification.
     void addString(const QString& text);
@@ -41,6 +42,7 @@ public:
     bool isVisible() const;
     bool isEnabled() const;
     bool hasFocus() const;
+    // Lists, the long list (LongList) included: the number of entries, an entry's text, the current one.
     int count() const;
     QString itemText(int index) const;
     int currentIndex() const;

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QRadioButton>
 #include <limits>
 
 namespace platform::ui {
@@ -38,14 +39,20 @@ void DataExchange::control(int id, Control& control) {
         control = m_dialog.control(id);
 }
 
-void DataExchange::text(int id, QString& value) {
+template <typename Value, typename Argument>
+void DataExchange::field(int id, Value& value, Value (Control::*read)() const,
+                         void (Control::*write)(Argument)) {
     if (m_failed)
         return;
     Control c = m_dialog.control(id);
     if (m_save)
-        value = c.text();
+        value = (c.*read)();
     else
-        c.setText(value);
+        (c.*write)(value);
+}
+
+void DataExchange::text(int id, QString& value) {
+    field(id, value, &Control::text, &Control::setText);
 }
 
 template <typename Number>
@@ -71,6 +78,44 @@ void DataExchange::number(int id, int& value) {
 
 void DataExchange::number(int id, std::uint32_t& value) {
     number(id, value, kPromptUnsignedNumber, "Enter a whole number that is not negative.");
+}
+
+void DataExchange::check(int id, bool& value) {
+    field(id, value, &Control::isChecked, &Control::setChecked);
+}
+
+QList<int> DataExchange::radioGroup(int firstId) const {
+    QList<int> group;
+    const QWidget* first = m_dialog.controlWidget(firstId);
+    for (int id = firstId; id < std::numeric_limits<int>::max(); ++id) {
+        const QWidget* button = qobject_cast<QRadioButton*>(m_dialog.controlWidget(id));
+        if (!button || button->parentWidget() != first->parentWidget())
+            break;
+        group << id;
+    }
+    return group;
+}
+
+void DataExchange::radio(int firstId, int& value) {
+    if (m_failed)
+        return;
+    const QList<int> group = radioGroup(firstId);
+    if (!m_save) {
+        for (qsizetype i = 0; i < group.size(); ++i)
+            m_dialog.control(group[i]).setChecked(i == value);
+        return;
+    }
+    value = -1;
+    for (qsizetype i = 0; i < group.size(); ++i) {
+        if (m_dialog.control(group[i]).isChecked()) {
+            value = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void DataExchange::slider(int id, int& position) {
+    field(id, position, &Control::position, &Control::setPosition);
 }
 
 void DataExchange::prompt(int id, unsigned promptId, const char* fallback) {

@@ -5,18 +5,15 @@
 #include "platform/core/DeviceEventMessage.h"
 #include "platform/core/LittleEndian.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform::ui {
@@ -25,24 +22,6 @@ namespace {
 // Connections that have not sent their message yet: at most this many, each for at most this long.
 constexpr std::size_t kMaxPending = 8;
 constexpr int kPendingMs = 2000;
-
-// Makes `dir` (its parent must exist) a folder that only this user can enter: a new one with mode
-// 0700; an existing one must be a real folder of this user's and is set to 0700.
-bool makePrivateFolder(const QByteArray& dir) {
-    if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
-    if (!ok)
-        errno = EPERM;
-    else if ((st.st_mode & 07777) != 0700)
-        ok = ::fchmod(fd, 0700) == 0;
-    ::close(fd);
-    return ok;
-}
 
 bool peerIsThisUser(int fd) {
     ucred peer{};
@@ -98,29 +77,9 @@ struct DeviceEventListener::State {
     }
 
     bool listen() {
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        if (static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path) {
-            errno = ENAMETOOLONG;
+        fd = listenForDeviceEvents(QFile::decodeName(path));
+        if (fd < 0 || ::lstat(path.constData(), &bound) != 0)
             return false;
-        }
-        std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-        const QString folder = QFileInfo(QString::fromLocal8Bit(path)).absolutePath();
-        if (!QDir().mkpath(QFileInfo(folder).absolutePath()) || !makePrivateFolder(folder.toLocal8Bit()))
-            return false;
-        fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        ::unlink(path.constData()); // a socket left behind by an earlier run
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::chmod(path.constData(), 0600) != 0 || ::lstat(path.constData(), &bound) != 0 ||
-            ::listen(fd, static_cast<int>(kMaxPending)) != 0) {
-            const int error = errno;
-            ::close(fd);
-            fd = -1;
-            errno = error;
-            return false;
-        }
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &context);
         QObject::connect(notifier, &QSocketNotifier::activated, [this] { acceptAll(); });
         return true;
@@ -175,7 +134,7 @@ struct DeviceEventListener::State {
 
 DeviceEventListener::DeviceEventListener(const QString& socketPath, Deliver deliver)
     : m_state(std::make_unique<State>()) {
-    m_state->path = socketPath.toLocal8Bit();
+    m_state->path = QFile::encodeName(socketPath);
     m_state->deliver = std::move(deliver);
     if (!m_state->listen())
         qWarning("device events: cannot listen on %s: %s", m_state->path.constData(), std::strerror(errno));

@@ -15,11 +15,9 @@ class DeviceEventListener {
 public:
     using Deliver = std::function<void(const DeviceChange&)>;
 
-    // Listens on `socketPath` on the UI thread's event loop. Its folder is made with mode 0700 (an
-    // existing one must be a folder of this user's, and is set to 0700), a stale socket is replaced,
-    // and the new one gets mode 0600; when any of that fails it stays idle and says why through
-    // qWarning. Each accepted message goes to `deliver` as an arrival or removal with its broadcast
-    // record.
+    // Listens on `socketPath` on the UI thread's event loop (listenForDeviceEvents: an owner-only
+    // folder and socket); when it cannot, it stays idle and says why through qWarning. Each accepted
+    // message goes to `deliver` as an arrival or removal with its broadcast record.
     explicit DeviceEventListener(const QString& socketPath, Deliver deliver = deliverDeviceChange);
     // Stops listening and removes the socket.
     ~DeviceEventListener();

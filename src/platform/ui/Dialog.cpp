@@ -1,25 +1,25 @@
 // Modal screens from Designer templates: loading, control binding, message dispatch, worker hand-over.
 #include "platform/ui/Dialog.h"
 
-#include "platform/core/ResourceSource.h"
+#include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
+#include "platform/ui/Template.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
-#include <QUiLoader>
 #include <QVBoxLayout>
-#include <QtDebug>
+#include <cstdio>
 
 namespace platform::ui {
 namespace {
@@ -31,6 +31,12 @@ ScreenOpenedHook gOpenedHook;
 bool fullScreenPlatform() {
     const QString name = QGuiApplication::platformName();
     return name == u"linuxfb" || name == u"eglfs" || name == u"vnc" || name == u"vkkhrdisplay";
+}
+
+// Reports on standard error in every build, whatever message handler Qt has.
+void report(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -69,6 +75,8 @@ void Dialog::onCancel() {
 int Dialog::runModal() {
     if (m_open || !loadTemplate())
         return -1;
+    m_stop.reset();
+    ++m_opening;
     m_open = true;
     m_ended = false;
     m_result = 0;
@@ -93,19 +101,11 @@ void Dialog::endDialog(int result) {
 }
 
 bool Dialog::loadTemplate() {
-    const std::optional<QByteArray> bytes = resourceTemplate(m_templateId);
-    if (!bytes)
-        return false;
     auto window = std::make_unique<Window>(*this);
-    QUiLoader loader;
-    loader.clearPluginPaths(); // templates use the standard widgets only; no plug-in code is loaded
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QWidget* form = loader.load(&buffer, window.get());
+    QString problem;
+    QWidget* form = loadTemplateForm(m_templateId, m_class, window.get(), problem);
     if (!form) {
-        qWarning("dialog template %u of %s does not load: %s", m_templateId, m_class.name,
-                 qPrintable(loader.errorString()));
+        report(problem);
         return false;
     }
     auto* layout = new QVBoxLayout(window.get());
@@ -119,18 +119,20 @@ bool Dialog::loadTemplate() {
         window->setFixedSize(form->size());
     m_window = std::move(window);
     m_controls.clear();
-    static const QRegularExpression controlName(QStringLiteral("^id([0-9]+)$"));
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
-        const auto match = controlName.match(widget->objectName());
-        const int id = match.hasMatch() ? match.captured(1).toInt() : 0;
-        if (id > 0 && !m_controls.contains(id))
-            bindControl(id, widget);
-    }
+    const QHash<int, QWidget*> controls = templateControls(*form);
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        bindControl(it.key(), it.value());
+    for (const QString& problem : controlProblems(m_templateId, m_class, m_controls))
+        report(problem);
     return true;
 }
 
 void Dialog::bindControl(int id, QWidget* widget) {
     m_controls.insert(id, widget);
+    // A hidden control keeps its space, so that nothing moves under a finger when it is shown.
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
     QObject* context = m_window.get();
     const auto notify = [this, id](Notification code) { dispatch({code, id}); };
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -166,18 +168,36 @@ void Dialog::dispatch(const Message& message) {
 void Dialog::closeDown() {
     m_open = false;
     gOpenScreens.removeAll(this);
+    m_stop.set();
     std::vector<std::shared_ptr<WorkerThread>> workers;
     {
         std::lock_guard lock(m_workerMutex);
         workers.swap(m_workers);
     }
-    // Workers only post their changes, so they never wait for this thread and always come to an end.
-    for (const auto& worker : workers)
-        worker->wait();
-    // Changes the workers posted after the close would otherwise reach the next opening of this screen.
+    waitForClosingWorkers(workers);
+    // Work the workers posted meanwhile is for an opening that has ended.
     QCoreApplication::removePostedEvents(m_uiContext.get());
     m_controls.clear();
     m_window.reset();
+}
+
+void Dialog::waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers) {
+    // Workers only post to this thread, never wait for it, so each comes to an end; one that has not
+    // after the bound is told about and still waited for, since it holds this object.
+    const QDeadlineTimer bound(kWorkerCloseBoundMs);
+    int overstaying = 0;
+    for (const auto& worker : workers) {
+        if (!worker->wait(static_cast<int>(bound.remainingTime())))
+            ++overstaying;
+    }
+    if (overstaying == 0)
+        return;
+    report(QStringLiteral("%1: %2 worker(s) still running %3 ms after the screen closed; waiting for them")
+               .arg(QString::fromUtf8(m_class.name))
+               .arg(overstaying)
+               .arg(kWorkerCloseBoundMs));
+    for (const auto& worker : workers)
+        worker->wait();
 }
 
 bool Dialog::updateData(bool save) {
@@ -222,6 +242,17 @@ void Dialog::bindPane(int id, Pane& pane) {
         pane.attach(*widget);
 }
 
+bool Dialog::bindLongList(int id, LongList& list) {
+    QWidget* widget = controlWidget(id);
+    if (!widget || !isControlKind(*widget, ControlKind::LongList)) {
+        qWarning("dialog template %u of %s: control %d is %s, not a long list (a QTableView)", m_templateId,
+                 m_class.name, id, widget ? widget->metaObject()->className() : "missing");
+        return false;
+    }
+    list.attach(*static_cast<QTableView*>(widget));
+    return true;
+}
+
 QDialog* Dialog::window() const {
     return m_open ? m_window.get() : nullptr;
 }
@@ -231,14 +262,55 @@ QWidget* Dialog::controlWidget(int id) const {
 }
 
 void Dialog::changeControl(int id, std::function<void(QWidget&)> operation) {
-    auto apply = [this, id, operation = std::move(operation)] {
-        if (QWidget* widget = controlWidget(id))
-            operation(*widget);
-    };
-    if (QThread::currentThread() == m_uiContext->thread())
-        apply();
-    else
-        QMetaObject::invokeMethod(m_uiContext.get(), std::move(apply), Qt::QueuedConnection);
+    onUiThread(
+        [this, id, operation = std::move(operation)] {
+            if (QWidget* widget = controlWidget(id))
+                operation(*widget);
+        },
+        false);
+}
+
+void Dialog::post(std::function<void()> fn) {
+    onUiThread(std::move(fn), true);
+}
+
+void Dialog::onUiThread(std::function<void()> fn, bool queued) {
+    // The opening is read before the open flag: an opening that ends and another that begins between
+    // the two reads leave a stale count, and the work is dropped.
+    const unsigned opening = m_opening;
+    if (!m_open)
+        return;
+    if (!queued && QThread::currentThread() == m_uiContext->thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_uiContext.get(),
+        [this, opening, fn = std::move(fn)] {
+            if (m_open && m_opening == opening)
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Dialog::stopRequested() const {
+    return m_stop.wait(0);
+}
+
+bool Dialog::sleepOrStop(int ms) {
+    return m_stop.wait(ms < 0 ? 0 : ms);
+}
+
+void Dialog::repaintNow() {
+    if (QThread::currentThread() != m_uiContext->thread()) {
+        post([this] { repaintNow(); });
+        return;
+    }
+    if (!m_open || !m_window)
+        return;
+    // Texts that changed a control's size take effect in the layout first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_window->repaint();
 }
 
 QList<Dialog*> openScreens() {

@@ -1,13 +1,17 @@
 // The dialog class every screen derives from. A screen is constructed with its template ID and its
-// run-time class record (name and message map); runModal() loads the template from the current resource
-// source, binds the controls by ID and runs the screen until it ends.
+// run-time class record (name, message map, declared controls); runModal() loads the template from the
+// current resource source, binds the controls by ID and runs the screen until it ends. Every bound
+// control keeps its place in the layout while hidden, so showing or hiding one moves no other.
 //
-// Worker threads started with startWorker() get the screen as their argument. Their control changes are
-// carried out on the UI thread, dropped once the screen has closed, and runModal() returns only after
-// every such worker has ended, so no worker outlives its screen. A screen whose workers loop tells them
-// to stop (in onCancel, say) before it ends.
+// Worker threads started with startWorker() get the screen as their argument. Their control changes and
+// post()ed code are carried out on the UI thread and dropped once the screen has closed (and at every
+// later opening of the same object). Closing sets the screen's stop signal, then waits for the workers:
+// a worker still running after kWorkerCloseBoundMs is reported on standard error with the screen's
+// class name, and the close goes on waiting for it, because the worker holds the screen object and
+// must not see it destroyed. A worker ends soon after stopRequested() or sleepOrStop() says so.
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/WorkerThread.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/MessageMap.h"
@@ -27,10 +31,14 @@ class QWidget;
 namespace platform::ui {
 
 class DataExchange;
+class LongList;
 class Pane;
 
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
+
+// How long closing waits for the screen's workers before it reports the ones still running.
+constexpr int kWorkerCloseBoundMs = 3000;
 
 class Dialog {
 public:
@@ -47,7 +55,7 @@ public:
     virtual bool initDialog();
 
     // Runs the screen modally: the value given to endDialog(), or -1 at once when the template is missing
-    // or does not load.
+    // or does not load (both reported on standard error).
     int runModal();
     // Ends the modal run with `result` (also from initDialog()).
     void endDialog(int result);
@@ -64,12 +72,29 @@ public:
 
     // Starts a worker thread running `proc(this)` (while open); false when closed or none can be made.
     bool startWorker(ThreadProc proc);
-    // Waits until every worker has ended, carrying out their control changes meanwhile (UI thread);
-    // false when `timeoutMs` passed first.
+    // Waits until every worker has ended, carrying out their control changes and posts meanwhile (UI
+    // thread); false when `timeoutMs` passed first.
     bool waitForWorkers(int timeoutMs);
+
+    // Runs `fn` on the UI thread later (also when called there), if this opening of the screen is still
+    // open then; dropped otherwise. For handing a whole result from a worker to the screen.
+    void post(std::function<void()> fn);
+    // True once closing has begun; cleared at the next opening. Any thread.
+    bool stopRequested() const;
+    // Sleeps `ms` milliseconds (a negative `ms` counts as 0) or until the stop signal, whichever comes
+    // first; true when stopped. For workers: a closing screen releases them at once.
+    bool sleepOrStop(int ms);
+
+    // Paints the screen now, with its pending layout changes, before the caller blocks the UI thread
+    // (a long driver request, say); nothing while closed or not yet shown. From another thread it is
+    // posted to the UI thread.
+    void repaintNow();
 
     // Lets `pane` paint the area of control `id` (UI thread, while open).
     void bindPane(int id, Pane& pane);
+    // Shows `list` in control `id`, a plain QTableView in the template (UI thread, while open); false, with
+    // a warning that names the template and the control, when the control is missing or of another kind.
+    bool bindLongList(int id, LongList& list);
 
     // The screen's window while open (tests, message box parents); null otherwise.
     QDialog* window() const;
@@ -94,6 +119,10 @@ private:
     void bindControl(int id, QWidget* widget);
     void dispatch(const Message& message);
     void closeDown();
+    void waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers);
+    // Runs `fn` on the UI thread while the current opening lasts; at once when `queued` is false and
+    // the caller is on the UI thread.
+    void onUiThread(std::function<void()> fn, bool queued);
 
     unsigned m_templateId;
     const DialogClass& m_class;
@@ -101,6 +130,8 @@ private:
     std::unique_ptr<Window> m_window;
     QHash<int, QWidget*> m_controls;
     std::atomic<bool> m_open = false;
+    std::atomic<unsigned> m_opening = 0; // counts the openings; work posted for an earlier one is dropped
+    mutable Event m_stop{Event::Reset::Manual};
     bool m_ended = false;
     int m_result = 0;
     std::mutex m_workerMutex;

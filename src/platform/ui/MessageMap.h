@@ -2,6 +2,7 @@
 // screen's .cpp. The helpers bind a member function of the screen class to an entry.
 #pragma once
 
+#include "platform/ui/ControlKind.h"
 #include "platform/ui/DeviceChange.h"
 
 #include <functional>
@@ -37,10 +38,13 @@ struct MessageEntry {
     }
 };
 
-// A screen class's run-time class record: its name and its message map.
+// A screen class's run-time class record: its name, its message map and the controls it asks of its
+// template. Loading the template reports every declared control that is missing or of another kind on
+// standard error, naming the template and the control ID; the screen still opens.
 struct DialogClass {
     const char* name;
     std::vector<MessageEntry> messageMap;
+    std::vector<ControlSpec> controls = {};
 };
 
 // `notification` from control `id` runs `handler`.

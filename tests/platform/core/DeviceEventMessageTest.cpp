@@ -94,15 +94,14 @@ TEST(DeviceEventMessage, AnythingButExactlyOneValidMessageIsRefused) {
 
 TEST(DeviceEventMessage, TheSocketIsInTheRunFolder) {
     TempDevice plain;
-    EXPECT_EQ(platform::deviceEventSocketPath(*platform::currentDevice()), plain.dir() + "/run/usb/events");
+    EXPECT_EQ(platform::deviceEventSocketPath(), plain.dir() + "/run/usb/events");
     TempDevice moved(QStringLiteral("[device]\nrun_dir = sockets\n"));
-    EXPECT_EQ(platform::deviceEventSocketPath(*platform::currentDevice()),
-              moved.dir() + "/sockets/usb/events");
+    EXPECT_EQ(platform::deviceEventSocketPath(), moved.dir() + "/sockets/usb/events");
 }
 
 TEST(DeviceEventMessage, WithoutAListenerNothingIsSent) {
     TempDevice device;
-    const QString socket = platform::deviceEventSocketPath(*platform::currentDevice());
+    const QString socket = platform::deviceEventSocketPath();
     const QByteArray bytes = platform::encodeDeviceEventMessage({});
     EXPECT_EQ(platform::sendDeviceEventMessage(socket, bytes), platform::DeviceEventReply::NoListener);
     EXPECT_EQ(platform::sendDeviceEventMessage(socket + QString(200, u'x'), bytes),

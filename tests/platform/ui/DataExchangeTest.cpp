@@ -1,5 +1,5 @@
-// The data exchange: decimal parsing, and the prompt that ends a save at the first field that does not
-// parse.
+// The data exchange: decimal parsing, the prompt that ends a save at the first field that does not
+// parse, and check boxes, radio groups and sliders both ways.
 #include "EveryControlDlg.h"
 #include "support/ScreenHarness.h"
 
@@ -80,6 +80,63 @@ TEST_F(DataExchangeTest, AFieldThatDoesNotParsePromptsOnceAndEndsTheSave) {
     ASSERT_EQ(harness.boxes().size(), 1);
     EXPECT_EQ(harness.boxes()[0].text, "Not a number (test library).");
     EXPECT_EQ(harness.boxes()[0].icon, platform::ui::MessageIcon::Stop);
+}
+
+TEST_F(DataExchangeTest, CheckBoxesRadioGroupsAndSlidersExchangeBothWays) {
+    using E = EveryControlDlg;
+    struct Case {
+        bool checked;
+        int radio;
+        int slider;
+        const char* shown; // check box, radio one, radio two
+        int savedRadio;
+        int savedSlider;
+    };
+    // The group is 11 and 12: 13 is a check box. The slider's range is 0 to 99.
+    const Case cases[] = {
+        {true, 0, 42, "110", 0, 42},  {false, 1, 0, "001", 1, 0},      {true, -1, 99, "100", -1, 99},
+        {false, 2, -5, "000", -1, 0}, {false, -7, 500, "000", -1, 99},
+    };
+    for (const Case& c : cases) {
+        EveryControlDlg dlg;
+        dlg.exchangeStates = true;
+        dlg.checked = c.checked;
+        dlg.radio = c.radio;
+        dlg.sliderPosition = c.slider;
+        harness.whenOpened(900, [&](Dialog& d) {
+            const QString shown = QString("%1%2%3")
+                                      .arg(d.control(E::Check).isChecked())
+                                      .arg(d.control(E::RadioOne).isChecked())
+                                      .arg(d.control(E::RadioTwo).isChecked());
+            EXPECT_EQ(shown, c.shown) << c.radio;
+            EXPECT_TRUE(d.updateData(true));
+            d.endDialog(platform::ui::kIdCancel);
+        });
+        dlg.runModal();
+        EXPECT_EQ(dlg.checked, c.checked);
+        EXPECT_EQ(dlg.radio, c.savedRadio) << c.radio;
+        EXPECT_EQ(dlg.sliderPosition, c.savedSlider) << c.slider;
+    }
+
+    // Saving what the user chose, and showing a changed field again over the user's choice.
+    EveryControlDlg dlg;
+    dlg.exchangeStates = true;
+    dlg.radio = 0;
+    harness.whenOpened(900, [&](Dialog& d) {
+        EXPECT_TRUE(ScreenHarness::press(d, E::RadioTwo));
+        EXPECT_TRUE(ScreenHarness::press(d, E::Check));
+        d.control(E::Slider).setPosition(17);
+        EXPECT_TRUE(d.updateData(true));
+        EXPECT_EQ(dlg.radio, 1);
+        EXPECT_TRUE(dlg.checked);
+        EXPECT_EQ(dlg.sliderPosition, 17);
+        dlg.radio = -1;
+        d.updateData(false);
+        EXPECT_FALSE(d.control(E::RadioOne).isChecked());
+        EXPECT_FALSE(d.control(E::RadioTwo).isChecked());
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
 }
 
 TEST_F(DataExchangeTest, PromptsWithoutALibraryTextUseTheFrameworksOwn) {

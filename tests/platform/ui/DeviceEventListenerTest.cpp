@@ -74,7 +74,7 @@ protected:
 
     TempDevice device;
     ScreenHarness harness;
-    const QString socket = platform::deviceEventSocketPath(*platform::currentDevice());
+    const QString socket = platform::deviceEventSocketPath();
     QList<DeviceChange> delivered;
     const DeviceEventListener::Deliver record = [this](const DeviceChange& c) { delivered << c; };
 };
@@ -98,15 +98,6 @@ TEST_F(DeviceEventListenerTest, OnlyThisUserCanOpenTheSocket) {
     EXPECT_EQ(modeOf(device.dir() + "/run/usb"), S_IFDIR | 0700);
     EXPECT_EQ(modeOf(socket), S_IFSOCK | 0600);
     EXPECT_EQ(send({DeviceEventMessage::kArrival, 3, QStringLiteral("COM5")}), DeviceEventReply::Accepted);
-}
-
-TEST_F(DeviceEventListenerTest, AFolderThatIsALinkIsNotUsed) {
-    QDir(device.dir()).mkpath(QStringLiteral("elsewhere"));
-    QDir(device.dir()).mkpath(QStringLiteral("run"));
-    ASSERT_TRUE(QFile::link(device.dir() + "/elsewhere", device.dir() + "/run/usb"));
-    const DeviceEventListener listener(socket, record);
-    EXPECT_FALSE(listener.isListening());
-    EXPECT_FALSE(QFile::exists(device.dir() + "/elsewhere/events"));
 }
 
 TEST_F(DeviceEventListenerTest, MessagesArriveAsBroadcastRecords) {

@@ -1,5 +1,6 @@
-// Screens of the dialog framework: modal runs, controls by ID, message maps, default buttons, message
-// boxes, device-change delivery, panes and the wait cursor.
+// Screens of the dialog framework: modal runs, controls by ID, radio groups, message maps, default
+// buttons, message boxes, device-change delivery, panes, repainting at once, hidden controls keeping
+// their place, and the wait cursor.
 #include "EveryControlDlg.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
@@ -9,12 +10,17 @@
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSlider>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using platform::ui::Dialog;
@@ -81,6 +87,48 @@ TEST_F(DialogTest, ControlsAreReachedByIdAndChangedByKind) {
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
     EXPECT_TRUE(dlg.events.isEmpty()) << dlg.events.join(u',').toStdString();
     EXPECT_EQ(dlg.control(EveryControlDlg::Static).widget(), nullptr);
+}
+
+TEST_F(DialogTest, ARadioGroupCanBeLeftWithNoneChecked) {
+    using E = EveryControlDlg;
+    for (bool buttonGroup : {false, true}) {
+        EveryControlDlg dlg;
+        harness.whenOpened(900, [&](Dialog& d) {
+            // Exclusive by sharing a parent, or by an exclusive button group.
+            QButtonGroup group;
+            if (buttonGroup) {
+                group.addButton(qobject_cast<QRadioButton*>(d.control(E::RadioOne).widget()));
+                group.addButton(qobject_cast<QRadioButton*>(d.control(E::RadioTwo).widget()));
+            }
+            const auto checked = [&] {
+                return QString("%1%2")
+                    .arg(d.control(E::RadioOne).isChecked())
+                    .arg(d.control(E::RadioTwo).isChecked());
+            };
+            d.control(E::RadioTwo).setChecked(true);
+            EXPECT_EQ(checked(), "01");
+            d.control(E::RadioOne).setChecked(false); // not the checked one: nothing changes
+            EXPECT_EQ(checked(), "01");
+            d.control(E::RadioTwo).setChecked(false);
+            EXPECT_EQ(checked(), "00") << buttonGroup;
+            d.control(E::RadioOne).setChecked(true);
+            d.control(E::RadioTwo).setChecked(true);
+            EXPECT_EQ(checked(), "01") << "still exclusive";
+            d.control(E::RadioTwo).setChecked(false);
+            EXPECT_TRUE(ScreenHarness::press(d, E::RadioOne));
+            EXPECT_TRUE(ScreenHarness::press(d, E::RadioTwo));
+            EXPECT_EQ(checked(), "01") << "a press after none checked";
+            EXPECT_TRUE(ScreenHarness::press(d, E::RadioTwo));
+            EXPECT_EQ(checked(), "01") << "pressing the checked one keeps it";
+            d.control(E::Check).setChecked(true);
+            d.control(E::Check).setChecked(false);
+            EXPECT_FALSE(d.control(E::Check).isChecked());
+            d.endDialog(platform::ui::kIdCancel);
+        });
+        dlg.runModal();
+        EXPECT_EQ(dlg.events, (QStringList{"radio 11", "radio 12", "radio 12"}))
+            << "presses notify, set does not";
+    }
 }
 
 TEST_F(DialogTest, MessageMapEntriesRunOnTheirNotifications) {
@@ -190,6 +238,66 @@ TEST_F(DialogTest, APanePaintsTheAreaOfItsControl) {
         const QImage image = area->grab().toImage();
         EXPECT_GT(pane.paints, 0);
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+}
+
+// Records the text a label shows each time it is painted.
+class PaintedTexts final : public QObject {
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            texts << qobject_cast<QLabel*>(watched)->text();
+        return false;
+    }
+};
+
+TEST_F(DialogTest, RepaintNowShowsNewTextsBeforeTheCallerBlocks) {
+    EveryControlDlg dlg;
+    PaintedTexts painted;
+    harness.whenOpened(900, [&](Dialog& d) {
+        // As on the device, where a screen is on the display well before a press makes it block.
+        const QDeadlineTimer shown(10000);
+        while (!d.window()->windowHandle()->isExposed() && !shown.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QWidget* label = d.control(EveryControlDlg::Static).widget();
+        const int oneLine = label->height();
+        label->installEventFilter(&painted);
+        d.control(EveryControlDlg::Static).setText("Calibrating:\nplease wait\nfor the sensors");
+        EXPECT_FALSE(painted.texts.contains("Calibrating:\nplease wait\nfor the sensors"))
+            << "not yet painted";
+        d.repaintNow();
+        EXPECT_TRUE(painted.texts.contains("Calibrating:\nplease wait\nfor the sensors"));
+        EXPECT_GT(label->height(), oneLine) << "laid out for the new text first";
+        label->removeEventFilter(&painted);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+    dlg.repaintNow(); // closed: nothing to paint
+}
+
+TEST_F(DialogTest, AHiddenControlKeepsItsPlace) {
+    using E = EveryControlDlg;
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [](Dialog& d) {
+        const auto place = [&](int id) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QWidget* w = d.control(id).widget();
+            return QRect(w->mapTo(d.window(), QPoint(0, 0)), w->size());
+        };
+        const QRect button = place(E::Button);
+        const QRect radio = place(E::RadioOne);
+        const QRect cancel = place(platform::ui::kIdCancel);
+        d.control(E::Button).show(false);
+        d.control(E::List).show(false);
+        EXPECT_EQ(place(E::RadioOne), radio);
+        EXPECT_EQ(place(platform::ui::kIdCancel), cancel);
+        d.control(E::Button).show(true);
+        EXPECT_EQ(place(E::Button), button);
         d.endDialog(platform::ui::kIdCancel);
     });
     dlg.runModal();

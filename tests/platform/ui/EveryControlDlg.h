@@ -1,5 +1,6 @@
-// The test screen over template 900 of the test library: one control of every kind, a message map with
-// an entry per notification, fields for the data exchange, and hooks for the test's own steps.
+// The test screen over template 900 of the test library: one control of every kind (all declared), a
+// message map with an entry per notification, fields for the data exchange, and hooks for the test's
+// own steps.
 #pragma once
 
 #include "platform/ui/DataExchange.h"
@@ -33,7 +34,13 @@ public:
     int number = 0;
     std::uint32_t unsignedNumber = 0;
     bool exchangeNumbers = false;
+    bool checked = false;
+    int radio = -1;
+    int sliderPosition = 0;
+    bool exchangeStates = false;
     std::function<void(EveryControlDlg&)> onInit;
+
+    static const platform::ui::DialogClass& runtimeClass() { return s_class; }
 
 protected:
     void exchangeData(platform::ui::DataExchange& dx) override {
@@ -41,6 +48,11 @@ protected:
         if (exchangeNumbers) {
             dx.number(NumberEdit, number);
             dx.number(UnsignedEdit, unsignedNumber);
+        }
+        if (exchangeStates) {
+            dx.check(Check, checked);
+            dx.radio(RadioOne, radio);
+            dx.slider(Slider, sliderPosition);
         }
     }
     bool initDialog() override {
@@ -70,6 +82,18 @@ private:
             platform::ui::on(platform::ui::Notification::SelectionChanged, List, &EveryControlDlg::OnList),
             platform::ui::on(platform::ui::Notification::Scrolled, Slider, &EveryControlDlg::OnSlider),
             platform::ui::onDeviceChange(&EveryControlDlg::OnDevice),
+        },
+        {
+            {platform::ui::ControlKind::Button, Button},
+            {platform::ui::ControlKind::Radio, RadioOne, RadioTwo},
+            {platform::ui::ControlKind::CheckBox, Check},
+            {platform::ui::ControlKind::Edit, Edit},
+            {platform::ui::ControlKind::Static, Static},
+            {platform::ui::ControlKind::List, List},
+            {platform::ui::ControlKind::Slider, Slider},
+            {platform::ui::ControlKind::Pane, PaneArea},
+            {platform::ui::ControlKind::Edit, NumberEdit, UnsignedEdit},
+            {platform::ui::ControlKind::Button, platform::ui::kIdOk, platform::ui::kIdCancel},
         },
     };
 };

@@ -72,7 +72,7 @@ TEST(ResourceSource, TemplatesAndStringsComeFromTheCurrentLibrary) {
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->contains("Every control"));
     EXPECT_FALSE(platform::resourceTemplate(901));
-    EXPECT_EQ(platform::resourceTemplateIds(), QList<unsigned>{900});
+    EXPECT_EQ(platform::resourceTemplateIds(), (QList<unsigned>{900, 902, 910}));
     EXPECT_EQ(platform::resourceString(7001), QStringLiteral("Plain text"));
     EXPECT_EQ(platform::resourceString(7002), QStringLiteral("Two\nlines with a \\ and a\ttab"));
     EXPECT_FALSE(platform::resourceString(7003));

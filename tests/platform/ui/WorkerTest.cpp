@@ -1,9 +1,13 @@
-// Workers of a screen: their control changes are carried out on the UI thread, none reaches a closed
-// screen, and the modal run returns only after they have ended.
+// Workers of a screen: their control changes and posts are carried out on the UI thread, none reaches a
+// closed screen, closing stops their sleeps, and the modal run returns only after they have ended, telling
+// of one that overstays.
 #include "EveryControlDlg.h"
 #include "platform/core/Event.h"
 #include "support/ScreenHarness.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -14,8 +18,12 @@ namespace {
 
 struct Shared {
     platform::Event screenClosed{platform::Event::Reset::Manual};
+    platform::Event posted{platform::Event::Reset::Manual};
     std::atomic<bool> finished = false;
     std::atomic<bool> started = false;
+    std::atomic<bool> stopped = false;
+    QStringList ran; // what posted code ran, UI thread only
+    bool ranOnUiThread = true;
 };
 Shared* gShared = nullptr;
 
@@ -32,6 +40,37 @@ unsigned outliveScreen(void* argument) {
     gShared->screenClosed.wait(5000);
     dlg->control(EveryControlDlg::Static).setText("too late");
     platform::sleepMs(20);
+    gShared->finished = true;
+    return 0;
+}
+
+// Posts a result at once, and another once the screen's close has stopped its sleep.
+unsigned postBeforeAndAfterClose(void* argument) {
+    auto* dlg = static_cast<EveryControlDlg*>(argument);
+    const auto record = [](const char* what) {
+        return [what] {
+            gShared->ran << what;
+            gShared->ranOnUiThread = gShared->ranOnUiThread && QThread::currentThread() == qApp->thread();
+        };
+    };
+    dlg->post(record("while open"));
+    gShared->posted.set();
+    gShared->stopped = dlg->sleepOrStop(60000);
+    dlg->post(record("after close"));
+    dlg->control(EveryControlDlg::Static).setText("after close");
+    gShared->finished = true;
+    return 0;
+}
+
+// Sleeps past the close's bound whatever the stop signal says.
+unsigned overstay(void* argument) {
+    auto* dlg = static_cast<EveryControlDlg*>(argument);
+    gShared->started = true;
+    while (!dlg->stopRequested())
+        platform::sleepMs(5);
+    platform::sleepMs(platform::ui::kWorkerCloseBoundMs + 1000);
+    dlg->control(EveryControlDlg::Static).setText("too late");
+    dlg->post([] { gShared->ran << "too late"; });
     gShared->finished = true;
     return 0;
 }
@@ -85,6 +124,92 @@ TEST_F(WorkerTest, AClosedScreenWaitsForItsWorkerAndDropsItsChanges) {
     });
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
     EXPECT_FALSE(dlg.startWorker(fillFields)) << "nothing would wait for a worker of a closed screen";
+}
+
+TEST_F(WorkerTest, PostedCodeRunsOnTheUiThreadWhileTheScreenIsOpenOnly) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [&](Dialog& d) {
+        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        ASSERT_TRUE(shared.posted.wait(10000));
+        EXPECT_TRUE(shared.ran.isEmpty()) << "posted code waits for the UI thread";
+        EXPECT_FALSE(d.waitForWorkers(20)) << "the worker sleeps until the close";
+        EXPECT_EQ(shared.ran, QStringList{"while open"});
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+    EXPECT_TRUE(shared.finished);
+    EXPECT_TRUE(shared.stopped);
+    EXPECT_TRUE(shared.ranOnUiThread);
+
+    // Neither the post after the close nor one made before it and not yet run reaches a later opening.
+    // Ended while it opens, the screen runs no event loop before it closes: "while open" stays queued.
+    shared.finished = false;
+    shared.posted.reset();
+    dlg.onInit = [&](EveryControlDlg& d) {
+        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        ASSERT_TRUE(shared.posted.wait(10000));
+        d.endDialog(platform::ui::kIdCancel);
+    };
+    dlg.runModal();
+    dlg.onInit = nullptr;
+    EXPECT_TRUE(shared.finished);
+    harness.whenOpened(900, [&](Dialog& d) {
+        EXPECT_TRUE(d.waitForWorkers(1000));
+        QCoreApplication::processEvents();
+        EXPECT_NE(d.control(EveryControlDlg::Static).text(), "after close");
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+    EXPECT_EQ(shared.ran, QStringList{"while open"});
+    dlg.post([&] { shared.ran << "closed"; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shared.ran, QStringList{"while open"});
+}
+
+TEST_F(WorkerTest, ClosingReleasesASleepingWorkerAtOnceAndTheNextOpeningStartsUnstopped) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [&](Dialog& d) {
+        EXPECT_FALSE(d.stopRequested());
+        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    testing::internal::CaptureStderr();
+    QElapsedTimer run;
+    run.start();
+    dlg.runModal();
+    const qint64 elapsed = run.elapsed();
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_LT(elapsed, 20000) << "far below the worker's sleep of a minute";
+    EXPECT_TRUE(shared.stopped);
+    EXPECT_TRUE(dlg.stopRequested());
+    EXPECT_EQ(report.find("still running"), std::string::npos) << report;
+
+    harness.whenOpened(900, [&](Dialog& d) {
+        EXPECT_FALSE(d.stopRequested());
+        EXPECT_FALSE(d.sleepOrStop(1));
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+}
+
+TEST_F(WorkerTest, AWorkerThatOverstaysTheCloseIsReportedAndStillWaitedFor) {
+    EveryControlDlg dlg;
+    harness.whenOpened(900, [&](Dialog& d) {
+        ASSERT_TRUE(d.startWorker(overstay));
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    testing::internal::CaptureStderr();
+    dlg.runModal();
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(shared.finished) << "the run returns only after the worker has ended";
+    EXPECT_NE(report.find("EveryControlDlg: 1 worker(s) still running"), std::string::npos) << report;
+    harness.whenOpened(900, [&](Dialog& d) {
+        QCoreApplication::processEvents();
+        EXPECT_NE(d.control(EveryControlDlg::Static).text(), "too late");
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+    EXPECT_TRUE(shared.ran.isEmpty());
 }
 
 } // namespace

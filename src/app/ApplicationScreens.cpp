@@ -1,0 +1,13 @@
+// The list of the application's screens.
+#include "app/ApplicationScreens.h"
+
+#include "app/CMainMenuDlg.h"
+#include "app/CPasscodeDlg.h"
+
+const std::vector<ApplicationScreen>& applicationScreens() {
+    static const std::vector<ApplicationScreen> screens = {
+        {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
+        {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
+    };
+    return screens;
+}

@@ -78,8 +78,15 @@ struct DeviceEventListener::State {
 
     bool listen() {
         fd = listenForDeviceEvents(QFile::decodeName(path));
-        if (fd < 0 || ::lstat(path.constData(), &bound) != 0)
+        if (fd < 0)
             return false;
+        if (::lstat(path.constData(), &bound) != 0) {
+            const int error = errno;
+            ::close(fd);
+            fd = -1;
+            errno = error;
+            return false;
+        }
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &context);
         QObject::connect(notifier, &QSocketNotifier::activated, [this] { acceptAll(); });
         return true;

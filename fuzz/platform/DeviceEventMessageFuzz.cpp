@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as a device event message and checks what the parser accepts: one of the two
 // events, a bounded printable name, and bytes that are exactly the message's own encoding.
 #include "FuzzDevice.h"
-#include "platform/core/DeviceEventMessage.h"
+#include "platform/core/DeviceEventSender.h"
 
 #include <cstdint>
 

@@ -59,6 +59,7 @@ const QSet<QString> kPublicPlatform = {
     "readUtf16Text",
     "appendUtf16Le",
     "decodeDeviceText",
+    "isValidDeviceEventName",
     "parseDeviceEventMessage",
     "deviceEventSocketPath",
     "listenForDeviceEvents",

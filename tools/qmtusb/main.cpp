@@ -1,6 +1,6 @@
 // qmtusb: sends a device arrival or removal to the application running on a device folder, as if a
 // USB device had been plugged in or pulled out, for demonstrations and tests without hardware.
-#include "platform/core/DeviceEventMessage.h"
+#include "platform/core/DeviceEventSender.h"
 #include "platform/core/DeviceProfile.h"
 
 #include <QCommandLineParser>

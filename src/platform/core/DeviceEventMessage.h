@@ -1,6 +1,6 @@
 // Device arrivals and removals sent to the running application by a command instead of hardware (for
-// demonstrations and tests): the message, its checks, the socket it travels on, its listening end and
-// its sending side.
+// demonstrations and tests): the message, its checks, the socket it travels on and its listening end
+// (the sending side is DeviceEventSender.h).
 //
 // Socket: a Unix SOCK_SEQPACKET socket "<run_dir>/usb/events" of the device folder (run_dir is "run"
 // unless the profile says otherwise). The application makes the folder with mode 0700 and the socket
@@ -44,10 +44,8 @@ struct DeviceEventMessage {
 
 // True when `name` may travel in a message: at most kNameMax units, no control character, every
 // surrogate paired.
-bool isValidDeviceEventName(QStringView name);
+QMT_SUPPORT_EXPORT bool isValidDeviceEventName(QStringView name);
 
-// The message's bytes; the caller has checked the event and the name.
-QByteArray encodeDeviceEventMessage(const DeviceEventMessage& message);
 // The message in `bytes`, or nothing when they are not exactly one valid message.
 QMT_SUPPORT_EXPORT std::optional<DeviceEventMessage> parseDeviceEventMessage(QByteArrayView bytes);
 
@@ -58,15 +56,5 @@ QMT_SUPPORT_EXPORT QString deviceEventSocketPath();
 // earlier run and listens on `socketPath` with mode 0600: the listening descriptor, non-blocking; -1,
 // with errno, when any step fails.
 QMT_SUPPORT_EXPORT int listenForDeviceEvents(const QString& socketPath);
-
-enum class DeviceEventReply {
-    Accepted,
-    Refused,    // the application answered 0
-    NoListener, // the socket cannot be connected to (errno tells why)
-    NoAnswer,   // the connection broke or no valid answer came within the time allowed
-};
-
-// Sends `bytes` as one message to the listener at `socketPath` and waits for its answer.
-DeviceEventReply sendDeviceEventMessage(const QString& socketPath, QByteArrayView bytes);
 
 } // namespace platform

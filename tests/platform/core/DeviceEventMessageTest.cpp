@@ -1,6 +1,6 @@
-// Device event messages: their bytes, the names they may carry, and every malformed message refused.
-#include "platform/core/DeviceEventMessage.h"
-
+// Device event messages: their bytes, the names they may carry, every malformed message refused, and
+// the socket they travel on.
+#include "platform/core/DeviceEventSender.h"
 #include "support/TempDevice.h"
 
 #include <gtest/gtest.h>

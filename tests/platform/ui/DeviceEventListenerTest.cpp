@@ -3,7 +3,7 @@
 #include "platform/ui/DeviceEventListener.h"
 
 #include "EveryControlDlg.h"
-#include "platform/core/DeviceEventMessage.h"
+#include "platform/core/DeviceEventSender.h"
 #include "support/ScreenHarness.h"
 #include "support/TempDevice.h"
 

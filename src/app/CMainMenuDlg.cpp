@@ -2,7 +2,9 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CErrorLogDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CUSBDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -12,6 +14,8 @@ using platform::ui::Notification;
 namespace {
 
 constexpr int kPasscodeButton = 1092;
+constexpr int kErrorLogButton = 1098;
+constexpr int kUsbButton = 1101;
 constexpr int kExitButton = 1034;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
@@ -24,6 +28,8 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kErrorLogButton, &CMainMenuDlg::OnErrorLog),
+        platform::ui::on(Notification::Clicked, kUsbButton, &CMainMenuDlg::OnUsb),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
     },
     {
@@ -57,6 +63,16 @@ void CMainMenuDlg::OnPasscode() {
         for (int id : kUnlockedButtons)
             control(id).show(true);
     }
+}
+
+void CMainMenuDlg::OnErrorLog() {
+    CErrorLogDlg errorLog;
+    errorLog.runModal();
+}
+
+void CMainMenuDlg::OnUsb() {
+    CUSBDlg usb;
+    usb.runModal();
 }
 
 void CMainMenuDlg::OnExit() {

@@ -20,5 +20,7 @@ protected:
 
 private:
     void OnPasscode();
+    void OnErrorLog();
+    void OnUsb();
     void OnExit();
 };

@@ -24,7 +24,7 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 61712, 61713};
+const unsigned kStrings[] = {1102, 1127, 1128, 1129, 1140, 1141, 61712, 61713};
 
 class TemplateView final : public platform::ui::Dialog {
 public:

@@ -3,6 +3,9 @@
 #include "app/CMainMenuDlg.h"
 
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/CPEBCalibrateDlg.h"
+#include "diagnostics/CSensorCalibrateDlg.h"
+#include "diagnostics/CSensorReadDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -11,19 +14,32 @@ using platform::ui::Notification;
 
 namespace {
 
+constexpr int kSensorReadButton = 1091;
 constexpr int kPasscodeButton = 1092;
+constexpr int kSensorCalibrateButton = 1093;
+constexpr int kGeometryCalibrateButton = 1094;
 constexpr int kExitButton = 1034;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
 // Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
 constexpr int kUnlockedButtons[] = {1093, 1094, 1096, 1097, 1099};
 
+// Opens a screen that hands nothing back: constructed, run modally, destroyed.
+template <class Screen>
+void runScreen() {
+    Screen screen;
+    screen.runModal();
+}
+
 } // namespace
 
 const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
+        platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnSensorRead),
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kSensorCalibrateButton, &CMainMenuDlg::OnSensorCalibrate),
+        platform::ui::on(Notification::Clicked, kGeometryCalibrateButton, &CMainMenuDlg::OnGeometryCalibrate),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
     },
     {
@@ -57,6 +73,18 @@ void CMainMenuDlg::OnPasscode() {
         for (int id : kUnlockedButtons)
             control(id).show(true);
     }
+}
+
+void CMainMenuDlg::OnSensorRead() {
+    runScreen<CSensorReadDlg>();
+}
+
+void CMainMenuDlg::OnSensorCalibrate() {
+    runScreen<CSensorCalibrateDlg>();
+}
+
+void CMainMenuDlg::OnGeometryCalibrate() {
+    runScreen<CPEBCalibrateDlg>();
 }
 
 void CMainMenuDlg::OnExit() {

@@ -19,6 +19,9 @@ protected:
     bool initDialog() override;
 
 private:
+    void OnSensorRead();
     void OnPasscode();
+    void OnSensorCalibrate();
+    void OnGeometryCalibrate();
     void OnExit();
 };

@@ -21,7 +21,9 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 61712, 61713};
+const unsigned kStrings[] = {1102,  1106,  1107,  1108,  1109,  1110,  1111,  1118,  1119,  1120,
+                             1121,  1122,  1123,  1124,  1125,  1126,  1130,  61712, 61713, 61720,
+                             61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
 
 class TemplateView final : public platform::ui::Dialog {
 public:

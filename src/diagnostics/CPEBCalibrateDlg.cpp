@@ -218,3 +218,8 @@ void CPEBCalibrateDlg::OnKey(int id) {
 void CPEBCalibrateDlg::OnBack() {
     onCancel();
 }
+
+void CPEBCalibrateDlg::onCancel() {
+    m_wait.reset();
+    Dialog::onCancel();
+}

@@ -29,6 +29,8 @@ public:
 protected:
     void exchangeData(platform::ui::DataExchange& dx) override;
     bool initDialog() override;
+    // Closing ends the wait for a first read that has not arrived; its result is dropped.
+    void onCancel() override;
 
 private:
     // The body of the read at opening (on the worker): the printer's record, handed to the screen.

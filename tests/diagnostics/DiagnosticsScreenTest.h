@@ -12,12 +12,26 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 class DiagnosticsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), "EN_")); }
     void TearDown() override { CEPrinter::Destroy(); }
+
+    // Runs `screen` with `script`, then leaves it by its back button `back` if it is still open.
+    template <class Screen>
+    void runScreen(Screen& screen, int back, const std::function<void(platform::ui::Dialog&)>& script) {
+        harness.whenOpened(Screen::IDD, [&](platform::ui::Dialog& d) {
+            script(d);
+            if (d.isOpen()) {
+                EXPECT_TRUE(ScreenHarness::press(d, back));
+            }
+        });
+        EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
+        EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+    }
 
     // The facade without a driver: the emulated printer.
     static void withoutDriver() { CEPrinter::Create(); }
@@ -33,25 +47,40 @@ protected:
         ASSERT_FALSE(requests(QStringLiteral("GetRDWData")).isEmpty()) << "the facade talks to the stand-in";
     }
 
-    // Replaces the stand-in's control file; it is read again at its next request.
-    void setControls(const QByteArray& text) const { writeEngineFile(QStringLiteral("control.ini"), text); }
+    // Replaces the stand-in's control file; it is read again at its next request. The stand-in tells
+    // files apart by time and size, so each one is given a size of its own.
+    void setControls(const QByteArray& text) {
+        writeEngineFile(QStringLiteral("control.ini"),
+                        text + "#" + QByteArray(++m_controlWrites, '.') + '\n');
+    }
 
     // The request lines of the stand-in's log that name `operation`.
     QStringList requests(const QString& operation) const {
-        QFile log(device.dir() + QStringLiteral("/engine/request.log"));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
         QStringList lines;
-        for (const QByteArray& line : log.readAll().split('\n')) {
+        for (const QByteArray& line : logLines()) {
             if (line.contains((u' ' + operation).toUtf8()))
                 lines << QString::fromUtf8(line);
         }
         return lines;
     }
-    // Every line of the stand-in's log so far.
-    qsizetype logLines() const {
+    // The lines of the stand-in's log so far.
+    QList<QByteArray> logLines() const {
         QFile log(device.dir() + QStringLiteral("/engine/request.log"));
-        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArray> lines = log.readAll().split('\n');
+        lines.removeAll(QByteArray());
+        return lines;
+    }
+    // The operations of the requests logged after the first `skip` lines, in order.
+    QStringList operationsAfter(qsizetype skip) const {
+        QStringList operations;
+        for (const QByteArray& line : logLines().mid(skip)) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() > 3 && words[1] == "PRN1")
+                operations << QString::fromUtf8(words[3]);
+        }
+        return operations;
     }
 
     // The twelve words of the geometry record the stand-in keeps.
@@ -83,6 +112,8 @@ protected:
     EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
 
 private:
+    int m_controlWrites = 0;
+
     void writeEngineFile(const QString& name, const QByteArray& text) const {
         const QString dir = device.dir() + QStringLiteral("/engine");
         QDir().mkpath(dir);

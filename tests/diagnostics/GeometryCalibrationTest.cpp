@@ -94,17 +94,12 @@ protected:
             utf16le(QStringLiteral("HXN48 Diagnostics Results :: HX48-2310-00417\r\n") + valueLines));
     }
 
-    // Runs `dlg` with `script` once the first read has been shown; Back closes it afterwards.
+    // Runs `dlg` with `script` once the first read has been shown.
     void run(CPEBCalibrateDlg& dlg, std::function<void(Dialog&)> script) {
-        harness.whenOpened(CPEBCalibrateDlg::IDD, [&](Dialog& d) {
+        runScreen(dlg, kBack, [&](Dialog& d) {
             ASSERT_TRUE(d.waitForWorkers(kWorkerMs));
             script(d);
-            if (d.isOpen()) {
-                EXPECT_TRUE(ScreenHarness::press(d, kBack));
-            }
         });
-        EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
-        EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
     }
     void run(std::function<void(Dialog&)> script) {
         CPEBCalibrateDlg dlg;
@@ -331,7 +326,7 @@ TEST_F(GeometryCalibrationTest, TheButtonsDoNothingUntilTheFirstReadHasEnded) {
     withStandIn(kEngineState);
     setControls("delay_ms = 3000\n");
     CPEBCalibrateDlg dlg;
-    harness.whenOpened(CPEBCalibrateDlg::IDD, [&](Dialog& d) {
+    runScreen(dlg, kBack, [&](Dialog& d) {
         for (int id : {kApply, kLoad}) {
             EXPECT_FALSE(d.control(id).isEnabled()) << id;
             EXPECT_FALSE(ScreenHarness::press(d, id)) << id;
@@ -344,9 +339,7 @@ TEST_F(GeometryCalibrationTest, TheButtonsDoNothingUntilTheFirstReadHasEnded) {
         EXPECT_TRUE(requests("SetPEBDimensions").isEmpty());
         setControls("delay_ms = 0\n");
         EXPECT_EQ(press(d, kApply), QStringList{text(kSent)}) << "once the read is in";
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
     });
-    dlg.runModal();
     EXPECT_EQ(requests("SetPEBDimensions").size(), 1);
 }
 
@@ -355,8 +348,7 @@ TEST_F(GeometryCalibrationTest, ClosingBeforeTheFirstReadHasEndedDropsItsResult)
     withStandIn(kEngineState);
     setControls("delay_ms = 1000\n");
     CPEBCalibrateDlg dlg;
-    harness.whenOpened(CPEBCalibrateDlg::IDD, [](Dialog& d) { EXPECT_TRUE(ScreenHarness::press(d, kBack)); });
-    EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+    runScreen(dlg, kBack, [](Dialog& d) { EXPECT_TRUE(ScreenHarness::press(d, kBack)); });
     EXPECT_FALSE(waitCursorShown());
     EXPECT_EQ(requests("GetPEBDimensions").size(), 1) << "the read had begun";
 

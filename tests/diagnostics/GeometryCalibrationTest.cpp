@@ -358,3 +358,30 @@ TEST_F(GeometryCalibrationTest, ClosingBeforeTheFirstReadHasEndedDropsItsResult)
     EXPECT_TRUE(harness.boxes().isEmpty());
     EXPECT_TRUE(requests("SetPEBDimensions").isEmpty());
 }
+
+TEST_F(GeometryCalibrationTest, EachSourceOfTheDemoDeviceShowsItsOwnValuesAndPasses) {
+    // The demo's texts as scripts/demo writes them onto the device: UTF-16LE with the byte-order mark,
+    // CR LF.
+    const auto demoFile = [](const QString& relative) {
+        QFile f(QStringLiteral(QMT_DEMO_DIR "/") + relative);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
+        return f.readAll();
+    };
+    for (const QString& file :
+         {QStringLiteral("boot/QMTDiagnostic.ini"), QStringLiteral("store/Diagnostics_Results.txt")})
+        device.writeFile(file, utf16le(QString::fromUtf8(demoFile(QStringLiteral("fs/") + file))
+                                           .replace(u'\n', QStringLiteral("\r\n"))));
+    withStandIn(demoFile(QStringLiteral("engine/state.ini")));
+    run([&](Dialog& d) {
+        const QStringList opened = shown(d);
+        // The printer first: the defaults, once loaded, are the printer's too.
+        QList<QStringList> seen;
+        for (int source : {kPrinterSource, kResultsSource, kDefaultsSource}) {
+            EXPECT_TRUE(ScreenHarness::press(d, source));
+            EXPECT_EQ(press(d, kLoad), QStringList{text(kSent)}) << source;
+            EXPECT_FALSE(seen.contains(shown(d))) << source << " shows values of its own";
+            seen << shown(d);
+        }
+        EXPECT_EQ(seen.first(), opened);
+    });
+}

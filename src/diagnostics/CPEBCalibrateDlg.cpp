@@ -115,6 +115,8 @@ void CPEBCalibrateDlg::exchangeData(platform::ui::DataExchange& dx) {
 }
 
 bool CPEBCalibrateDlg::initDialog() {
+    // Each opening starts from a zero record until the printer's has arrived.
+    m_record = QuartzSensorVariables();
     m_bFirstReadDone = false;
     Dialog::initDialog();
     control(kApplyButton).enable(false);

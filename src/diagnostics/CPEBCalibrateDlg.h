@@ -44,7 +44,7 @@ private:
     void OnKey(int id);
     void OnBack();
 
-    QuartzSensorVariables m_record; // the working copy; zero until the first read has arrived
+    QuartzSensorVariables m_record;                     // the working copy
     std::array<platform::ui::Control, 3> m_radioSource; // results file, printer, defaults
     std::array<platform::ui::Control, 5> m_editValues;
     bool m_bFirstReadDone = false;

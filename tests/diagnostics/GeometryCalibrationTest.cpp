@@ -190,8 +190,10 @@ TEST_F(GeometryCalibrationTest, FivePassingValuesSendOneRecordWithWords6To12AsRe
         enter(d, texts(entered));
         EXPECT_EQ(press(d, kApply), QStringList{text(kSent)});
     });
-    EXPECT_EQ(requests("SetPEBDimensions").size(), 1);
-    EXPECT_EQ(engineGeometry(), record(entered));
+    const QStringList sets = requests("SetPEBDimensions");
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_TRUE(sets[0].contains(QStringLiteral(" in=48 "))) << sets[0].toStdString();
+    EXPECT_EQ(engineGeometry(), record(entered)) << "the record the set request carried";
 }
 
 TEST_F(GeometryCalibrationTest, TheDefaultsSourceShowsAndSendsTheFiveDefaults) {

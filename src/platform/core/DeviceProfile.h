@@ -14,6 +14,10 @@
 //   program          = \Boot\QMTDiagnostic.exe the running program's CE file name
 //   forced_reset     = record                  "record": note the reset in forced_resets.log and return;
 //                                              "exit": note it and end the process (ForcedReset.h)
+//   usb_mount        =                         a host mount point for the USB drive "\Hard Disk" (relative
+//                                              to the device), present only while a file system is
+//                                              mounted there; empty: the folder "Hard Disk" of the file
+//                                              root, present while it exists
 //
 // Other sections (for example [engine]) belong to the programs that read them through setting().
 #pragma once
@@ -31,6 +35,7 @@ public:
     QString registryFile; // absolute host path of the registry hive
     QString runDir;       // absolute host path of the socket folder
     QString engineDir;    // absolute host path of the stand-in's folder
+    QString usbMount;     // absolute host path of the USB drive's mount point; empty: inside the file root
     int osMajor = 5;
     int osMinor = 0;
     quint16 defaultLanguageId = 0x0409;

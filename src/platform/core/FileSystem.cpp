@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,20 @@ bool copyFile(const QString& source, const QString& destination, bool failIfExis
             break;
     }
     return succeed();
+}
+
+bool flushToStorage(const QString& cePath) {
+    const auto target = resolveCePath(cePath, Resolve::Existing);
+    if (!target)
+        return false;
+    const int flags = O_RDONLY | O_CLOEXEC | (target->isDirectory ? O_DIRECTORY : 0);
+    const int fd = ::open(target->hostPath.toLocal8Bit().constData(), flags);
+    if (fd < 0)
+        return fail(fileErrorFromErrno(errno, FileError::FileNotFound));
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    return synced ? succeed() : fail(fileErrorFromErrno(err, FileError::IoError));
 }
 
 bool deleteFile(const QString& cePath) {

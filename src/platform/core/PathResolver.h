@@ -5,6 +5,10 @@
 // ".." components, names holding a NUL, and anything that would leave the root (a host symbolic link
 // pointing outside included) fail like a missing path. A path without a leading separator is taken from
 // the root, as the device has no current folder.
+//
+// When the device profile names a USB mount point, "\Hard Disk" (any letter case) and everything below
+// it resolve under that mount point instead, and only while a file system is mounted there: otherwise
+// they fail like a missing path, so nothing is ever made in the empty mount-point folder.
 #pragma once
 
 #include "platform/core/FileError.h"

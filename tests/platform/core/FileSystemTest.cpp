@@ -75,6 +75,17 @@ TEST(FileSystem, CopyHonoursFailIfExists) {
     EXPECT_EQ(dev.readFile(QStringLiteral("src.txt")), QByteArray("new"));
 }
 
+TEST(FileSystem, FlushesFilesAndFoldersThatExist) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("Stick/export.txt"), "x");
+    EXPECT_TRUE(flushToStorage(QStringLiteral("\\stick\\EXPORT.txt")));
+    EXPECT_TRUE(flushToStorage(QStringLiteral("\\Stick\\")));
+    EXPECT_FALSE(flushToStorage(QStringLiteral("\\stick\\gone.txt")));
+    EXPECT_EQ(lastFileError(), FileError::FileNotFound);
+    EXPECT_FALSE(flushToStorage(QStringLiteral("\\none\\gone.txt")));
+    EXPECT_EQ(lastFileError(), FileError::PathNotFound);
+}
+
 TEST(FileSystem, DeleteAndRenameRespectOpenHandles) {
     TempDevice dev;
     dev.writeFile(QStringLiteral("busy.txt"), "x");

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <unistd.h>
 
 using platform::ui::Dialog;
@@ -108,6 +109,31 @@ TEST_F(CopyToUsbTest, NineDigitsDoNothingAndTheTenthExportsAtOnce) {
               (QStringList{"HXN480123456789 Diagnostics_Results.txt", "HXN480123456789 Error_Log.txt"}));
     EXPECT_EQ(contents(folder + QStringLiteral("/HXN480123456789 Error_Log.txt")), kErrorLog);
     EXPECT_EQ(contents(folder + QStringLiteral("/HXN480123456789 Diagnostics_Results.txt")), kResults);
+}
+
+TEST_F(CopyToUsbTest, TenOfTheWidestDigitsFitTheFieldInEveryLanguage) {
+    for (const QString& prefix : QStringLiteral(QMT_LANGUAGES).split(u',')) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        run([&](Dialog& d) {
+            auto* edit = qobject_cast<QLineEdit*>(d.control(kField).widget());
+            ASSERT_NE(edit, nullptr);
+            int widest = 0;
+            QChar digit;
+            for (QChar c : QStringLiteral("0123456789")) {
+                if (edit->fontMetrics().horizontalAdvance(c) > widest) {
+                    widest = edit->fontMetrics().horizontalAdvance(c);
+                    digit = c;
+                }
+            }
+            {
+                const QSignalBlocker quiet(edit); // shown, not exported
+                edit->setText(QString(10, digit));
+            }
+            EXPECT_TRUE(textFits(*edit)) << prefix.toStdString();
+            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        });
+    }
+    EXPECT_TRUE(harness.boxes().isEmpty());
 }
 
 TEST_F(CopyToUsbTest, ClearEmptiesTheFieldAndExportsNothing) {

@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using platform::ui::Dialog;
 
@@ -60,20 +58,6 @@ protected:
 
     EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
 };
-
-// True when the whole of the field's text is in sight.
-bool textFits(const QLineEdit& edit) {
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    constexpr int kInnerMargins = 2 * 2; // the line edit's own margin on either side
-    const QMargins margins = edit.textMargins();
-    return edit.fontMetrics().horizontalAdvance(edit.text()) + kInnerMargins + margins.left() +
-               margins.right() <=
-           contents.width();
-}
 
 TEST_F(InfoTest, TheEmulatedPrinterGivesTenSixtySixAndTheVersion) {
     CEPrinter::Create();

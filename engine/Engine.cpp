@@ -4,6 +4,7 @@
 #include "engine/PageImage.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/core/Utf16.h"
 #include "printer/RdwRecord.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ using platform::writeLe32;
 constexpr int kDpi = 300;
 constexpr quint32 kFirmwareVersion = 412;
 constexpr quint32 kMaxPrintSpeed = 6000;
-const char16_t kUiVersion[] = u"QMT engine stand-in 1.0";
+constexpr QStringView kUiVersion = u"QMT engine stand-in 1.0";
 
 int profileInt(const platform::DeviceProfile& p, const char* key, int fallback, int min, int max) {
     bool ok = false;
@@ -444,20 +445,20 @@ bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteAr
         std::memcpy(out, cell.data(), row.outputSize);
         return true;
     }
-    case R::GetUISoftwareVersion:
-        for (std::size_t i = 0; kUiVersion[i] != 0; ++i)
-            platform::writeLe16(out + 2 * i, kUiVersion[i]);
+    case R::GetUISoftwareVersion: {
+        QByteArray version;
+        platform::appendUtf16Le(version, kUiVersion);
+        std::memcpy(out, version.constData(), std::min<std::size_t>(version.size(), row.outputSize));
         return true;
+    }
     case R::GetCutTearMediaOptions:
         return true;
     case R::SendText: {
-        QString text;
-        for (qsizetype i = 0; i + 1 < input.size(); i += 2)
-            text.append(QChar(static_cast<char16_t>(platform::readLe16(in + i))));
-        if (text.isEmpty() || text.back() != QChar(0))
+        // The text ends in a terminator, the last whole unit of the input.
+        const qsizetype units = input.size() / 2;
+        if (units == 0 || platform::readLe16(in + 2 * (units - 1)) != 0)
             return false;
-        text.chop(1);
-        event(QStringLiteral("text: ") + text.left(200));
+        event(QStringLiteral("text: ") + platform::decodeUtf16Le(in, 2 * (units - 1)).left(200));
         return true;
     }
     }

@@ -3,8 +3,9 @@
 #include "app/CopyToUSBDlg.h"
 
 #include "app/Keypad.h"
-#include "platform/core/FileSystem.h"
+#include "files/CEFile.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/core/StorageFlush.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -115,7 +116,7 @@ void CopyToUSBDlg::Export() {
         return;
     }
     const QString folder = CESystem::SystemPathName(kExportFolder);
-    platform::createDirectory(folder); // it may exist already
+    CEFile::CreateDirectoryW(folder.toStdWString().c_str(), nullptr); // it may exist already
     if (!CESystem::DirExists(folder)) {
         platform::ui::messageBox(QString::fromUtf16(kNoDriveText));
         onCancel();
@@ -141,8 +142,8 @@ CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QStr
     bool copied = false;
     {
         const platform::WaitCursor wait; // a log may be large
-        copied = platform::copyFile(source, target, false) && platform::flushToStorage(target) &&
-                 platform::flushToStorage(folder);
+        copied = CEFile::CopyFileW(source.toStdWString().c_str(), target.toStdWString().c_str(), false) &&
+                 platform::flushToStorage(target) && platform::flushToStorage(folder);
     }
     if (!CESystem::FileExists(source))
         return Outcome::SourceMissing;

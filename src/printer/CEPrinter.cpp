@@ -3,6 +3,8 @@
 #include "printer/CEPrinter.h"
 
 #include "printer/CDriverPrinter.h"
+#include "printer/EmulatedRdwRecord.h"
+#include "printer/PrinterSpecificValues.h"
 
 #include <algorithm>
 #include <new>

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "printer/CGenericPrinter.h"
-#include "printer/EmulatedRdwRecord.h"
-#include "printer/PrinterSpecificValues.h"
+#include "platform/core/SupportExport.h"
+#include "printer/PXAEeprom_Memcell_Data.h"
+#include "printer/PrinterTypes.h"
+#include "printer/QuartzSensorVariables.h"
+#include "printer/RdwRecord.h"
 #include "printer/xjt_config_info.h"
 
 #include <QList>
@@ -19,7 +21,9 @@
 #include <type_traits>
 #include <vector>
 
-class CEPrinter {
+class CGenericPrinter;
+
+class QMT_SUPPORT_EXPORT CEPrinter {
 public:
     CEPrinter(const CEPrinter&) = delete;
     CEPrinter& operator=(const CEPrinter&) = delete;
@@ -277,4 +281,4 @@ private:
 };
 
 // The facade object, the same as CEPrinter::GetCEPrinterInstance().
-CEPrinter* GetCEPrinterObject();
+QMT_SUPPORT_EXPORT CEPrinter* GetCEPrinterObject();

@@ -1,17 +1,20 @@
 // The language libraries, every one the build makes: the same templates, controls and strings in every
 // language, every control a screen declares present and of its kind, every text fits its control on
-// the 800 x 480 screen, and every screen keeps the page conventions (margins, title position, targets
-// of at least 48 px).
+// the 800 x 480 screen and is drawn by the installed fonts without a missing glyph, and every screen
+// keeps the page conventions (margins, title position, targets of at least 48 px).
 #include "app/ApplicationScreens.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Template.h"
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +52,31 @@ QStringList clipped(platform::ui::Dialog& d) {
             fits = fits && button->sizeHint().width() <= button->width();
         if (!fits)
             out << w->objectName() + ": " + w->property("text").toString();
+    }
+    return out;
+}
+
+// True when every character of `text` has a glyph in the font, or a fallback of it, that draws it: no
+// box in its place.
+bool drawnWhole(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return true;
+}
+
+// Texts that some glyph is missing from, as "name: text".
+QStringList missingGlyphs(platform::ui::Dialog& d) {
+    QStringList out;
+    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisibleTo(d.window()) && !drawnWhole(text, w->font()))
+            out << w->objectName() + ": " + text;
     }
     return out;
 }
@@ -93,8 +121,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
         const char* prefix = name.constData();
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix)) << prefix;
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
-        for (unsigned id : kStrings)
-            EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
+        for (unsigned id : kStrings) {
+            const QString text = platform::resourceString(id).value_or(QString());
+            EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
+            EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
+        }
         for (unsigned id : kStringsWithAValue)
             EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%1")))
                 << prefix << ' ' << id;
@@ -106,6 +137,7 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             harness.whenOpened(id, [&](platform::ui::Dialog& d) {
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
+                EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
                 d.endDialog(platform::ui::kIdCancel);
             });

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +55,19 @@ bool wildcardMatch(QStringView pattern, QStringView name) {
     return p == pattern.size();
 }
 
+// The first entry of a host folder, in name order, that `pattern` matches.
+std::optional<DirEntry> firstMatch(const QString& hostDir, const QString& pattern, QDir::Filters kinds) {
+    const QFileInfoList entries =
+        QDir(hostDir).entryInfoList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (wildcardMatch(pattern, info.fileName())) {
+            setLastFileError(FileError::None);
+            return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
+        }
+    }
+    return std::nullopt;
+}
+
 bool fail(FileError e) {
     setLastFileError(e);
     return false;
@@ -94,15 +106,13 @@ std::optional<DirEntry> findFirstEntry(const QString& cePath) {
         setLastFileError(FileError::None);
         return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
     }
-    const QFileInfoList entries =
-        QDir(dir->hostPath)
-            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        if (wildcardMatch(pattern, info.fileName())) {
-            setLastFileError(FileError::None);
-            return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
-        }
-    }
+    if (auto entry = firstMatch(dir->hostPath, pattern, QDir::AllEntries))
+        return entry;
+    // Beneath the device's own files, the program's folder holds the program's installed files.
+    const QString installed = installedFilesFolder(folder);
+    if (!installed.isEmpty())
+        if (auto entry = firstMatch(installed, pattern, QDir::Files))
+            return entry;
     setLastFileError(FileError::FileNotFound);
     return std::nullopt;
 }
@@ -171,25 +181,11 @@ bool copyFile(const QString& source, const QString& destination, bool failIfExis
     return succeed();
 }
 
-bool flushToStorage(const QString& cePath) {
-    const auto target = resolveCePath(cePath, Resolve::Existing);
-    if (!target)
-        return false;
-    const int flags = O_RDONLY | O_CLOEXEC | (target->isDirectory ? O_DIRECTORY : 0);
-    const int fd = ::open(target->hostPath.toLocal8Bit().constData(), flags);
-    if (fd < 0)
-        return fail(fileErrorFromErrno(errno, FileError::FileNotFound));
-    const bool synced = ::fsync(fd) == 0;
-    const int err = errno;
-    ::close(fd);
-    return synced ? succeed() : fail(fileErrorFromErrno(err, FileError::IoError));
-}
-
 bool deleteFile(const QString& cePath) {
     const auto target = resolveCePath(cePath, Resolve::Existing);
     if (!target)
         return false;
-    if (target->isDirectory)
+    if (target->isDirectory || target->installed)
         return fail(FileError::AccessDenied);
     if (blockedBySharing(target->hostPath))
         return fail(FileError::SharingViolation);
@@ -204,6 +200,8 @@ bool moveFile(const QString& from, const QString& to) {
     const auto src = resolveCePath(from, Resolve::Existing);
     if (!src)
         return false;
+    if (src->installed)
+        return fail(FileError::AccessDenied);
     const auto dst = resolveCePath(to, Resolve::AllowNew);
     if (!dst)
         return false;

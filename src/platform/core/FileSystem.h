@@ -28,9 +28,6 @@ bool removeDirectory(const QString& cePath);
 // Copies a file; with failIfExists an existing destination fails with AlreadyExists, without it is
 // replaced. The destination's folder must exist.
 bool copyFile(const QString& source, const QString& destination, bool failIfExists);
-// Writes a file's data, or a folder's entries, through to its storage (fsync), so that a removable
-// medium pulled afterwards holds them.
-bool flushToStorage(const QString& cePath);
 // Deletes a file (not a folder); fails with a sharing violation while a handle forbids it.
 bool deleteFile(const QString& cePath);
 // Renames or moves a file or folder; an existing destination fails with AlreadyExists.

@@ -6,6 +6,12 @@
 // pointing outside included) fail like a missing path. A path without a leading separator is taken from
 // the root, as the device has no current folder.
 //
+// The running program's folder (the folder of the profile's program, "\Boot" by default) also holds
+// the program's installed files: the files of the application's own folder (Library.h's libraryFolder:
+// the language libraries and the language catalogue) show there beneath the device's own files, which
+// come first under the same name. They can be read and found but not written, replaced, moved or
+// deleted. The device must have that folder for them to show.
+//
 // When the device profile names a USB mount point, "\Hard Disk" (any letter case) and everything below
 // it resolve under that mount point instead, and only while a file system is mounted there: otherwise
 // they fail like a missing path, so nothing is ever made in the empty mount-point folder.
@@ -23,6 +29,7 @@ struct ResolvedPath {
     QString hostPath;    // absolute host path
     bool exists = false; // the final component exists on the host
     bool isDirectory = false;
+    bool installed = false; // one of the program's installed files: read-only
 };
 
 enum class Resolve {
@@ -36,5 +43,9 @@ QStringList cePathComponents(const QString& cePath);
 // Resolves a CE path; on failure sets the thread's last file error and returns nothing.
 // The root itself ("\") resolves to the file root.
 std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode);
+
+// The host folder of the program's installed files when `ceFolder` is the running program's folder;
+// empty otherwise.
+QString installedFilesFolder(const QString& ceFolder);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
 
@@ -387,9 +388,8 @@ bool RegistryKey::write(const QString& name, std::uint32_t type, const void* dat
 }
 
 bool RegistryKey::writeNumber(const QString& name, std::uint32_t value) {
-    const unsigned char bytes[4] = {
-        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
-        static_cast<unsigned char>((value >> 16) & 0xFF), static_cast<unsigned char>(value >> 24)};
+    std::uint8_t bytes[4];
+    writeLe32(bytes, value);
     return write(name, RegistryType::Number, bytes, sizeof bytes);
 }
 

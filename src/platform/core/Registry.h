@@ -8,6 +8,8 @@
 // its -wal and -shm files are owner-only (0600): it holds the service passcode's hash.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -49,7 +51,7 @@ constexpr std::uint32_t kRegistryMaxValueBytes = 1u << 20;
 class RegistryHive;
 
 // An open key. Move-only; closes itself.
-class RegistryKey {
+class QMT_SUPPORT_EXPORT RegistryKey {
 public:
     RegistryKey() = default;
     RegistryKey(RegistryKey&&) noexcept = default;
@@ -90,8 +92,8 @@ private:
 
 // Makes everything written under the root so far durable. Writes are synced when they commit, so this
 // only confirms that the hive is reachable; false when it cannot be opened.
-bool flushRegistry(RegistryRoot root);
+QMT_SUPPORT_EXPORT bool flushRegistry(RegistryRoot root);
 // How often the root has been flushed in this process (lets tests see a flush).
-std::uint64_t registryFlushCount(RegistryRoot root);
+QMT_SUPPORT_EXPORT std::uint64_t registryFlushCount(RegistryRoot root);
 
 } // namespace platform

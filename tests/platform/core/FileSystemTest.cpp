@@ -1,7 +1,8 @@
-// Folder search, folder creation and removal, copy, delete and rename in the CE namespace.
+// Folder search, folder creation and removal, copy, flush, delete and rename in the CE namespace.
 #include "platform/core/FileSystem.h"
 
 #include "platform/core/FileHandle.h"
+#include "platform/core/StorageFlush.h"
 #include "support/TempDevice.h"
 
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/MountPoint.h"
 #include "platform/core/PathResolver.h"
+#include "platform/core/StorageFlush.h"
 #include "support/TempDevice.h"
 #include "support/TestMount.h"
 

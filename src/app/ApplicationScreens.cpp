@@ -1,8 +1,11 @@
 // The list of the application's screens.
 #include "app/ApplicationScreens.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
@@ -10,10 +13,13 @@
 const std::vector<ApplicationScreen>& applicationScreens() {
     static const std::vector<ApplicationScreen> screens = {
         {CSensorReadDlg::IDD, &CSensorReadDlg::s_class},
+        {CKeyboardLayoutDlg::IDD, &CKeyboardLayoutDlg::s_class},
         {CSensorCalibrateDlg::IDD, &CSensorCalibrateDlg::s_class},
         {CPEBCalibrateDlg::IDD, &CPEBCalibrateDlg::s_class},
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
+        {CInfoDlg::IDD, &CInfoDlg::s_class},
+        {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
     };
     return screens;
 }

@@ -2,7 +2,10 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
@@ -19,28 +22,30 @@ constexpr int kPasscodeButton = 1092;
 constexpr int kSensorCalibrateButton = 1093;
 constexpr int kGeometryCalibrateButton = 1094;
 constexpr int kExitButton = 1034;
+constexpr int kInformationButton = 1035;
+constexpr int kKeyboardLayoutButton = 1097;
+constexpr int kCopyToUsbButton = 1099;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
 // Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
 constexpr int kUnlockedButtons[] = {1093, 1094, 1096, 1097, 1099};
-
-// Opens a screen that hands nothing back: constructed, run modally, destroyed.
-template <class Screen>
-void runScreen() {
-    Screen screen;
-    screen.runModal();
-}
 
 } // namespace
 
 const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
-        platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnSensorRead),
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
-        platform::ui::on(Notification::Clicked, kSensorCalibrateButton, &CMainMenuDlg::OnSensorCalibrate),
-        platform::ui::on(Notification::Clicked, kGeometryCalibrateButton, &CMainMenuDlg::OnGeometryCalibrate),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
+        platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
+        platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
+                         &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
+        platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
+        platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnOpen<CSensorReadDlg>),
+        platform::ui::on(Notification::Clicked, kSensorCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CSensorCalibrateDlg>),
+        platform::ui::on(Notification::Clicked, kGeometryCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CPEBCalibrateDlg>),
     },
     {
         {ControlKind::Button, 1091, 1094},
@@ -73,18 +78,6 @@ void CMainMenuDlg::OnPasscode() {
         for (int id : kUnlockedButtons)
             control(id).show(true);
     }
-}
-
-void CMainMenuDlg::OnSensorRead() {
-    runScreen<CSensorReadDlg>();
-}
-
-void CMainMenuDlg::OnSensorCalibrate() {
-    runScreen<CSensorCalibrateDlg>();
-}
-
-void CMainMenuDlg::OnGeometryCalibrate() {
-    runScreen<CPEBCalibrateDlg>();
 }
 
 void CMainMenuDlg::OnExit() {

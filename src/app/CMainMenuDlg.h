@@ -19,9 +19,12 @@ protected:
     bool initDialog() override;
 
 private:
-    void OnSensorRead();
+    // Runs a screen modally; its result is ignored.
+    template <class Screen>
+    void OnOpen() {
+        Screen screen;
+        screen.runModal();
+    }
     void OnPasscode();
-    void OnSensorCalibrate();
-    void OnGeometryCalibrate();
     void OnExit();
 };

@@ -30,13 +30,16 @@ function(qmt_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
-# qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program, with a short smoke run under CTest.
-# The smoke run starts from the seed corpus fuzz/corpus/NAME when there is one; what it adds is kept in
-# the build folder, never in the sources.
+# qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program seeded from fuzz/corpus/NAME/, with
+# a short smoke run under CTest; scripts/fuzz runs it for longer.
 function(qmt_fuzz name)
     cmake_parse_arguments(ARG "" "SMOKE_SECONDS" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SMOKE_SECONDS)
-        set(ARG_SMOKE_SECONDS 10)
+        set(ARG_SMOKE_SECONDS 5)
+    endif()
+    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    if(NOT IS_DIRECTORY ${seeds})
+        message(FATAL_ERROR "fuzz target ${name} has no seed corpus: add real inputs to fuzz/corpus/${name}/")
     endif()
     add_executable(${name} ${ARG_SOURCES})
     qmt_link_support_variant(${name} "${ARG_LIBS}" OFF)
@@ -44,17 +47,48 @@ function(qmt_fuzz name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support)
-    set(corpus)
-    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
-    if(IS_DIRECTORY ${seeds})
-        set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus ${seeds})
-        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
-    endif()
+    set_property(GLOBAL APPEND PROPERTY QMT_FUZZ_TARGETS "${name}\t$<TARGET_FILE:${name}>\t${seeds}")
     if(QMT_TESTS)
+        # New inputs go to a folder of the build, never into the committed seeds; crashes land beside it.
+        set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.smoke)
+        file(MAKE_DIRECTORY ${work})
         add_test(NAME fuzz.${name}
-            COMMAND ${name} ${corpus} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)
+            COMMAND ${name} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096
+                    -create_missing_dirs=1 -artifact_prefix=${work}/ ${work}/corpus ${seeds}
+            WORKING_DIRECTORY ${work})
         set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
+endfunction()
+
+# qmt_fuzz_finish(): once every target exists. Every library of the build gets the fuzzer's coverage
+# (without libFuzzer's main), so that a fuzz target sees the edges of the code it feeds, not only its
+# own; fuzz/targets.tsv of the build lists "name, program, seed folder" for scripts/fuzz.
+function(qmt_fuzz_finish)
+    _qmt_libraries_below(${PROJECT_SOURCE_DIR} libraries)
+    foreach(library IN LISTS libraries)
+        target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+    get_property(rows GLOBAL PROPERTY QMT_FUZZ_TARGETS)
+    list(JOIN rows "\n" content)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzz/targets.tsv CONTENT "${content}\n")
+endfunction()
+
+# The compiled library targets (static, shared, object) defined in `dir` and the folders below it.
+function(_qmt_libraries_below dir out)
+    set(found)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC|SHARED|OBJECT)_LIBRARY$")
+            list(APPEND found ${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        _qmt_libraries_below(${subdir} below)
+        list(APPEND found ${below})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # qmt_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QImage>
 #include <QThread>
+#include <atomic>
 #include <bit>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -280,6 +282,27 @@ protected:
             d, {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), outputLength},
             input, 0);
     }
+
+    static bool command(Engine& e, quint32 code, const QByteArray& input = {}) {
+        return e
+            .handle(DriverDevice::Printer,
+                    {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), 0}, input, 0)
+            .success;
+    }
+    // A document and a page at a speed that prints a line in microseconds.
+    static void openFastPage(Engine& e) {
+        QByteArray fast(4, '\0');
+        fast[2] = 0x10; // 1048576 thousandths of an inch a second
+        ASSERT_TRUE(command(e, 0x0018603C, fast));
+        ASSERT_TRUE(command(e, 0x00186124));
+        ASSERT_TRUE(command(e, 0x0018612C));
+    }
+    static bool writeLine(Engine& e, const QByteArray& line) {
+        const platform::RequestHeader write{platform::FrameKind::Write, 0, static_cast<quint32>(line.size()),
+                                            0};
+        return e.handle(DriverDevice::Printer, write, line, 0).success;
+    }
+    static bool endPage(Engine& e) { return command(e, 0x00186130); }
 };
 
 TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
@@ -307,21 +330,9 @@ TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
 TEST_F(EngineRequests, PagesOfAnEarlierRunAreKept) {
     const QString printed = platform::currentDevice()->engineDir + QStringLiteral("/printed/");
     const auto printOnePage = [](Engine& e) {
-        const auto ask = [&e](quint32 code, const QByteArray& input) {
-            return e.handle(DriverDevice::Printer,
-                            {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), 0},
-                            input, 0);
-        };
-        QByteArray fast(4, '\0');
-        fast[2] = 0x10; // 1048576 thousandths of an inch a second
-        ASSERT_TRUE(ask(0x0018603C, fast).success);
-        ASSERT_TRUE(ask(0x00186124, {}).success);
-        ASSERT_TRUE(ask(0x0018612C, {}).success);
-        const QByteArray line(e.rasterBytes(), '\x01');
-        const platform::RequestHeader write{platform::FrameKind::Write, 0, static_cast<quint32>(line.size()),
-                                            0};
-        ASSERT_TRUE(e.handle(DriverDevice::Printer, write, line, 0).success);
-        ASSERT_TRUE(ask(0x00186130, {}).success);
+        openFastPage(e);
+        ASSERT_TRUE(writeLine(e, QByteArray(e.rasterBytes(), '\x01')));
+        ASSERT_TRUE(endPage(e));
     };
     printOnePage(engine);
     QThread::msleep(2); // the line prints in microseconds at this speed
@@ -426,6 +437,35 @@ TEST_F(EngineRequests, TheControlsGeometryIsSetWhenItComesIntoForceAndThenLeftTo
                   .geometry.word(0),
               5u)
         << "kept across a restart";
+}
+
+// Each connection frames its requests into buffers of its own. The page keeps a copy of every line,
+// never the connection's buffer itself: that buffer is released on the connection's thread outside the
+// engine's lock while another connection's line may grow the page.
+TEST_F(EngineRequests, APageKeepsItsOwnCopyOfEveryLineWhicheverConnectionSentIt) {
+    openFastPage(engine);
+    std::atomic<bool> firstDone{false};
+    std::thread first([this, &firstDone] {
+        QByteArray line(engine.rasterBytes(), '\x01');
+        EXPECT_TRUE(writeLine(engine, line));
+        line = QByteArray();
+        // Relaxed: the second connection is ordered after the first by nothing but the engine's own lock.
+        firstDone.store(true, std::memory_order_relaxed);
+    });
+    while (!firstDone.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    EXPECT_TRUE(writeLine(engine, QByteArray(engine.rasterBytes(), '\x80')));
+    first.join();
+    ASSERT_TRUE(endPage(engine));
+    QThread::msleep(2);
+    engine.advance();
+
+    const QImage page(platform::currentDevice()->engineDir + QStringLiteral("/printed/page-00001.png"));
+    ASSERT_EQ(page.height(), 2);
+    EXPECT_EQ(page.pixel(7, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(0, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(7, 1), qRgb(255, 255, 255));
 }
 
 TEST_F(EngineRequests, CalibrationReportsEachSensor) {

@@ -57,7 +57,7 @@ export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
 libs=$(pkg-config --libs qmtsupport)
 [[ $libs != *sqlite* ]] || fail "pkg-config hands SQLite to the consumer: $libs"
 standard=$(pkg-config --variable=cxx_standard qmtsupport)
-# shellcheck disable=SC2046 # pkg-config's output is a list of flags
+# shellcheck disable=SC2046,SC2086 # pkg-config's output is a list of flags
 "$cxx" "-std=c++$standard" "${flags[@]}" "$source/main.cpp" -o "$work/consumer-pc" \
     $(pkg-config --cflags qmtsupport) $libs -Wl,-rpath,"$(pkg-config --variable=libdir qmtsupport)" ||
     fail "the consumer does not build with pkg-config"

@@ -16,7 +16,7 @@ check() {
     local name=$1 env_platform=$2 profile=$3 options=$4 want=$5 device got expected
     device=$work/$name
     mkdir -p "$device"
-    [ "$profile" = - ] || printf "$profile" >"$device/platform.ini"
+    [ "$profile" = - ] || printf '%b' "$profile" >"$device/platform.ini"
     local -a env=(env -u QT_QPA_PLATFORM -u QMT_DEVICE)
     [ "$env_platform" = - ] || env+=(QT_QPA_PLATFORM="$env_platform")
     # shellcheck disable=SC2086 # the options are words

@@ -2,7 +2,7 @@
 # Installs the application's components into a fresh prefix and starts the installed launcher on the
 # offscreen platform against a fresh device folder whose registry (written by the installed qmtreg)
 # chooses Japanese: the application must load the support library and the Japanese language library
-# from the installed tree, not from the build.
+# from the installed tree, not from the build, and take a device arrival from the installed qmtusb.
 #
 # usage: installed-app-test.sh BUILD_DIR LIBDIR PROGRAM_DIR
 #   LIBDIR, PROGRAM_DIR: the library folder and the program folder, relative to the prefix.
@@ -29,7 +29,7 @@ prefix=$work/prefix
 for component in runtime app; do
     cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
-for file in bin/qmtdiagnostic bin/qmtreg "$program_dir/QMTDiagnostic" "$program_dir/languages.ini" \
+for file in bin/qmtdiagnostic bin/qmtreg bin/qmtusb "$program_dir/QMTDiagnostic" "$program_dir/languages.ini" \
     "$program_dir/EN_QMTDiagnostic.dll" "$program_dir/DE_QMTDiagnostic.dll" "$program_dir/JA_QMTDiagnostic.dll"; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -56,4 +56,6 @@ done
 if grep -F "$(cd "$build" && pwd)" <<<"$maps" | grep -q '\.so\|\.dll'; then
     fail "the installed application maps libraries of the build tree"
 fi
-echo "the installed application runs with ${wanted[*]}"
+# The installed USB event command reaches it.
+"$prefix/bin/qmtusb" --device "$device" arrive 3 COM5 || fail "qmtusb did not deliver an arrival"
+echo "the installed application runs with ${wanted[*]} and takes qmtusb's events"

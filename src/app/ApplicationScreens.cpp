@@ -1,13 +1,19 @@
 // The list of the application's screens.
 #include "app/ApplicationScreens.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 
 const std::vector<ApplicationScreen>& applicationScreens() {
     static const std::vector<ApplicationScreen> screens = {
+        {CKeyboardLayoutDlg::IDD, &CKeyboardLayoutDlg::s_class},
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
+        {CInfoDlg::IDD, &CInfoDlg::s_class},
+        {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
     };
     return screens;
 }

@@ -2,7 +2,10 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -13,6 +16,9 @@ namespace {
 
 constexpr int kPasscodeButton = 1092;
 constexpr int kExitButton = 1034;
+constexpr int kInformationButton = 1035;
+constexpr int kKeyboardLayoutButton = 1097;
+constexpr int kCopyToUsbButton = 1099;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
 // Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
@@ -25,6 +31,10 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
+        platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
+        platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
+                         &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
+        platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
     },
     {
         {ControlKind::Button, 1091, 1094},

@@ -131,6 +131,47 @@ TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 
+TEST_F(MainMenuTest, TheDiagnosticsButtonsOpenTheirScreens) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        // Each screen leaves by its own back button.
+        const auto opens = [&](int button, unsigned screen, int back) {
+            harness.whenOpened(screen, [back](Dialog& s) {
+                EXPECT_TRUE(s.waitForWorkers(kCheckMs));
+                EXPECT_TRUE(ScreenHarness::press(s, back)) << s.templateId();
+            });
+            EXPECT_TRUE(ScreenHarness::press(d, button)) << button;
+        };
+        opens(1091, 130, 1034);
+        passcode(d, [](Dialog& p) { enterCode(p, "319405"); });
+        opens(1093, 132, 1034);
+        opens(1094, 133, 1043);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 130, 134, 132, 133}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+    EXPECT_EQ(harness.boxes().size(), 0);
+}
+
+TEST_F(MainMenuTest, InformationKeyboardLayoutAndCopyToUsbOpenTheirScreens) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        for (unsigned id : {140u, 131u, 142u})
+            harness.whenOpened(id, [](Dialog& screen) { screen.endDialog(platform::ui::kIdCancel); });
+        EXPECT_TRUE(ScreenHarness::press(d, 1035));
+        EXPECT_TRUE(ScreenHarness::press(d, 1097));
+        EXPECT_FALSE(ScreenHarness::press(d, 1099)) << "hidden until the passcode";
+        passcode(d, [](Dialog& p) { typeCode(p, "319405"); });
+        EXPECT_TRUE(ScreenHarness::press(d, 1099));
+        expectLocked(d, false);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 140, 131, 134, 142}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
 TEST_F(MainMenuTest, ExitFlushesBothRootsBeforeTheMenuCloses) {
     using platform::RegistryRoot;
     const auto user = platform::registryFlushCount(RegistryRoot::CurrentUser);

@@ -2,7 +2,7 @@
 // reads the text of each row it shows from the index.
 #include "app/CErrorLogDlg.h"
 
-#include "platform/core/ResourceSource.h"
+#include "diagnostics/StringResource.h"
 #include "platform/ui/DataExchange.h"
 
 #include <algorithm>
@@ -20,10 +20,6 @@ constexpr int kStatus = 1014;
 constexpr int kBackButton = 1034;
 constexpr unsigned kReadingText = 1140;
 constexpr unsigned kLinesText = 1141;
-
-QString loadString(unsigned id) {
-    return platform::resourceString(id).value_or(QString());
-}
 
 } // namespace
 
@@ -49,8 +45,8 @@ CErrorLogDlg::CErrorLogDlg()
 CErrorLogDlg::~CErrorLogDlg() = default;
 
 QString CErrorLogDlg::StatusText(qint64 lines, bool reading) {
-    const QString count = loadString(kLinesText).arg(lines);
-    return reading ? loadString(kReadingText) + u'\n' + count : count;
+    const QString count = stringResource(kLinesText).arg(lines);
+    return reading ? stringResource(kReadingText) + u'\n' + count : count;
 }
 
 void CErrorLogDlg::exchangeData(platform::ui::DataExchange& dx) {

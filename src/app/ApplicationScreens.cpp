@@ -3,10 +3,14 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/CPreviewDlg.h"
+#include "diagnostics/CPrintDlg.h"
 
 const std::vector<ApplicationScreen>& applicationScreens() {
     static const std::vector<ApplicationScreen> screens = {
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
+        {CPreviewDlg::IDD, &CPreviewDlg::s_class},
+        {CPrintDlg::IDD, &CPrintDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
     };
     return screens;

@@ -3,6 +3,7 @@
 #include "app/CMainMenuDlg.h"
 
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/CPrintDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -12,6 +13,7 @@ using platform::ui::Notification;
 namespace {
 
 constexpr int kPasscodeButton = 1092;
+constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
@@ -24,6 +26,7 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnTestPrint),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
     },
     {
@@ -57,6 +60,11 @@ void CMainMenuDlg::OnPasscode() {
         for (int id : kUnlockedButtons)
             control(id).show(true);
     }
+}
+
+void CMainMenuDlg::OnTestPrint() {
+    CPrintDlg print;
+    print.runModal();
 }
 
 void CMainMenuDlg::OnExit() {

@@ -20,5 +20,6 @@ protected:
 
 private:
     void OnPasscode();
+    void OnTestPrint();
     void OnExit();
 };

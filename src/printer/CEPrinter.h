@@ -40,7 +40,9 @@ public:
     // Sends one line of GetRasterWidth() / 8 bytes, mirrored when both `mirror` and the mirror-print
     // flag are set; returns that length. Before Create it sends nothing and returns 0.
     static int PrintRasterLine(const quint8* line, bool mirror);
-    // True once the printer is neither printing, nor cutting, nor holding a pending print.
+    // True once the printer is neither printing, nor cutting, nor holding a pending print: asks whether
+    // it prints, cuts, holds a print, and (all three no) prints once more, since a held print that
+    // began between the questions would otherwise count as done. A failed question counts as no.
     static bool CheckForDone();
     static void CancelPrinting();
     static void SetMessagingWindow(WindowHandle window);

@@ -8,6 +8,7 @@
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -21,7 +22,7 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 61712, 61713};
+const unsigned kStrings[] = {1102, 1113, 1114, 1115, 1116, 1117, 61712, 61713};
 
 class TemplateView final : public platform::ui::Dialog {
 public:
@@ -69,7 +70,8 @@ QStringList offConvention(platform::ui::Dialog& d) {
             if (at != QPoint(kMargin, kMargin))
                 out << QStringLiteral("title not at the top-left margin: %1,%2").arg(at.x()).arg(at.y());
         }
-        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) &&
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+             qobject_cast<QAbstractSlider*>(w)) &&
             (w->width() < kMinTarget || w->height() < kMinTarget))
             out << QStringLiteral("target under %1 px: %2").arg(kMinTarget).arg(w->objectName());
     }

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +24,19 @@ QStringList languagePrefixes() {
 }
 
 const unsigned kStrings[] = {1102, 1113, 1114, 1115, 1116, 1117, 61712, 61713};
+
+// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one
+// entry's last text stays while the entries after it are tried, so that neighbours are checked together.
+struct RuntimeText {
+    unsigned templateId;
+    int control;
+    QList<unsigned> strings;
+    const char* suffix;
+};
+const RuntimeText kRuntimeTexts[] = {
+    {138, 1079, {1116}, "9999"},               // the test print's label counter
+    {138, 1080, {1113, 1114, 1115, 1117}, ""}, // its status
+};
 
 class TemplateView final : public platform::ui::Dialog {
 public:
@@ -104,6 +118,17 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
+                for (const RuntimeText& text : kRuntimeTexts) {
+                    if (text.templateId != id)
+                        continue;
+                    for (unsigned string : text.strings) {
+                        d.control(text.control)
+                            .setText(platform::resourceString(string).value_or(QString()) +
+                                     QLatin1String(text.suffix));
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                        EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id << " string " << string;
+                    }
+                }
                 d.endDialog(platform::ui::kIdCancel);
             });
             EXPECT_EQ(view.runModal(), platform::ui::kIdCancel);

@@ -1,12 +1,28 @@
 # Helpers shared by the test, benchmark and fuzz folders.
 include(GoogleTest)
 
-# qmt_test(NAME SOURCES ... LIBS ...): one GoogleTest program; every test case runs as its own CTest test,
-# in its own process, so that process-wide state (detections done once per process) starts fresh.
+# Tests, benchmarks and fuzz targets reach internal classes, so they link the support library's static
+# variant, and the layers above it follow (QMT_SUPPORT_STATIC): one copy of every process-wide static.
+# Only a test of the shared library itself (SHARED_SUPPORT) links qmtsupport, and nothing else of ours.
+function(qmt_link_support_variant name libs shared)
+    if(NOT shared)
+        foreach(lib qmtsupport qmtplatform)
+            if(lib IN_LIST libs)
+                message(FATAL_ERROR
+                    "${name} links ${lib}: tests, benchmarks and fuzz targets link qmtsupport_static")
+            endif()
+        endforeach()
+        set_target_properties(${name} PROPERTIES QMT_SUPPORT_STATIC ON)
+    endif()
+endfunction()
+
+# qmt_test(NAME [SHARED_SUPPORT] SOURCES ... LIBS ...): one GoogleTest program; every test case runs as its own
+# CTest test, in its own process, so that process-wide state (detections done once per process) starts fresh.
 function(qmt_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SHARED_SUPPORT" "" "SOURCES;LIBS" ${ARGN})
     find_package(GTest REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" ${ARG_SHARED_SUPPORT})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrint.h)
@@ -14,30 +30,65 @@ function(qmt_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
-# qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program, with a short smoke run under CTest.
-# The smoke run starts from the seed corpus fuzz/corpus/NAME when there is one; what it adds is kept in
-# the build folder, never in the sources.
+# qmt_fuzz(NAME SOURCES ... LIBS ... [SMOKE_SECONDS N]): a libFuzzer program seeded from fuzz/corpus/NAME/, with
+# a short smoke run under CTest; scripts/fuzz runs it for longer.
 function(qmt_fuzz name)
     cmake_parse_arguments(ARG "" "SMOKE_SECONDS" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SMOKE_SECONDS)
-        set(ARG_SMOKE_SECONDS 10)
+        set(ARG_SMOKE_SECONDS 5)
+    endif()
+    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    if(NOT IS_DIRECTORY ${seeds})
+        message(FATAL_ERROR "fuzz target ${name} has no seed corpus: add real inputs to fuzz/corpus/${name}/")
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" OFF)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support)
-    set(corpus)
-    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
-    if(IS_DIRECTORY ${seeds})
-        set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus ${seeds})
-        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
-    endif()
+    set_property(GLOBAL APPEND PROPERTY QMT_FUZZ_TARGETS "${name}\t$<TARGET_FILE:${name}>\t${seeds}")
     if(QMT_TESTS)
+        # New inputs go to a folder of the build, never into the committed seeds; crashes land beside it.
+        set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.smoke)
+        file(MAKE_DIRECTORY ${work})
         add_test(NAME fuzz.${name}
-            COMMAND ${name} ${corpus} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096)
+            COMMAND ${name} -max_total_time=${ARG_SMOKE_SECONDS} -max_len=4096 -rss_limit_mb=4096
+                    -create_missing_dirs=1 -artifact_prefix=${work}/ ${work}/corpus ${seeds}
+            WORKING_DIRECTORY ${work})
         set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
+endfunction()
+
+# qmt_fuzz_finish(): once every target exists. Every library of the build gets the fuzzer's coverage
+# (without libFuzzer's main), so that a fuzz target sees the edges of the code it feeds, not only its
+# own; fuzz/targets.tsv of the build lists "name, program, seed folder" for scripts/fuzz.
+function(qmt_fuzz_finish)
+    _qmt_libraries_below(${PROJECT_SOURCE_DIR} libraries)
+    foreach(library IN LISTS libraries)
+        target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+    get_property(rows GLOBAL PROPERTY QMT_FUZZ_TARGETS)
+    list(JOIN rows "\n" content)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzz/targets.tsv CONTENT "${content}\n")
+endfunction()
+
+# The compiled library targets (static, shared, object) defined in `dir` and the folders below it.
+function(_qmt_libraries_below dir out)
+    set(found)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC|SHARED|OBJECT)_LIBRARY$")
+            list(APPEND found ${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        _qmt_libraries_below(${subdir} below)
+        list(APPEND found ${below})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # qmt_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.
@@ -45,6 +96,7 @@ function(qmt_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     find_package(benchmark REQUIRED)
     add_executable(${name} ${ARG_SOURCES})
+    qmt_link_support_variant(${name} "${ARG_LIBS}" OFF)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
     # scripts/bench runs every benchmark found in bench/ of the build.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)

@@ -1,9 +1,12 @@
 // Command-line and control-file settings of the engine.
 #include "engine/Controls.h"
 
+#include "printer/QuartzSensorVariables.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -16,23 +19,94 @@ std::optional<int> parseInt(const QString& text, int min, int max) {
 
 std::optional<quint32> parseWord(const QString& text) {
     bool ok = false;
-    const quint32 v = text.toUInt(&ok, 0);
+    const quint32 v = text.trimmed().toUInt(&ok, 0);
     return ok ? std::optional(v) : std::nullopt;
 }
 
+std::optional<double> parseTemperature(const QString& text) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) && v >= -273.15 && v <= 1000.0 ? std::optional(v) : std::nullopt;
+}
+
+// 1 to 12 words separated by commas, the first words of the geometry record.
+std::optional<QList<quint32>> parseGeometry(const QString& text) {
+    QList<quint32> words;
+    for (const QString& part : text.split(u',')) {
+        const auto word = parseWord(part);
+        if (!word || words.size() == QuartzSensorVariables::kWordCount)
+            return std::nullopt;
+        words.append(*word);
+    }
+    return words;
+}
+
+// Stores a parsed value; false when it did not parse.
+template <typename T, typename U>
+bool store(T& field, const std::optional<U>& parsed) {
+    if (!parsed)
+        return false;
+    field = *parsed;
+    return true;
+}
+
+using V = ControlValues;
+constexpr ControlKey kKeys[] = {
+    {"fail", "fail", "CODES", "Fail the requests of these codes (comma-separated, 0 for writes).",
+     "codes such as 0x0018605C,0x00186104",
+     [](V& v, const QString& t) { return store(v.failCodes, V::parseCodes(t)); }},
+    {"delay_ms", "delay", "MS", "Wait before every answer.", "milliseconds, 0 to 600000",
+     [](V& v, const QString& t) { return store(v.delayMs, parseInt(t, 0, 600000)); }},
+    {"drop_after", "drop-after", "N", "Close each connection instead of answering after N requests.",
+     "a number of requests",
+     [](V& v, const QString& t) { return store(v.dropAfter, parseInt(t, -1, 1 << 30)); }},
+    {"sensors", "sensors", "WORD", "The sensor state word (bit 6 is also set while the head prints).",
+     "a 32-bit word such as 0x7F", [](V& v, const QString& t) { return store(v.sensors, parseWord(t)); }},
+    {"analog_260", "analog-260", "WORD", "The memory-cell word at offset 260.", "a 32-bit word such as 1023",
+     [](V& v, const QString& t) { return store(v.analog260, parseWord(t)); }},
+    {"analog_264", "analog-264", "WORD", "The memory-cell word at offset 264.", "a 32-bit word such as 1023",
+     [](V& v, const QString& t) { return store(v.analog264, parseWord(t)); }},
+    {"temperature", "temperature", "DEGREES", "The head thermistor's temperature in degrees Celsius.",
+     "degrees such as 25.5, -273.15 to 1000",
+     [](V& v, const QString& t) { return store(v.temperature, parseTemperature(t)); }},
+    {"geometry", "geometry", "WORDS", "The first words of the geometry record, set as a client would.",
+     "1 to 12 words such as 120,340,560,780,200",
+     [](V& v, const QString& t) { return store(v.geometry, parseGeometry(t)); }},
+    {"calibration_result", "calibration-result", "WORD", "The answer of every sensor calibration.",
+     "a 32-bit word such as 0x7",
+     [](V& v, const QString& t) { return store(v.calibrationResult, parseWord(t)); }},
+    {"calibration_fail", "calibration-fail", "MASK", "The sensors whose calibration fails.",
+     "a 32-bit word such as 0x2",
+     [](V& v, const QString& t) { return store(v.calibrationFail, parseWord(t)); }},
+    {"calibration_ms", "calibration-ms", "MS", "How long a sensor calibration takes.",
+     "milliseconds, 0 to 60000",
+     [](V& v, const QString& t) { return store(v.calibrationMs, parseInt(t, 0, 60000)); }},
+};
+
 } // namespace
+
+std::span<const ControlKey> controlKeys() {
+    return kKeys;
+}
 
 std::optional<QSet<quint32>> ControlValues::parseCodes(const QString& text) {
     QSet<quint32> codes;
     if (text.trimmed() == QLatin1String("none"))
         return codes;
     for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        const auto code = parseWord(part.trimmed());
+        const auto code = parseWord(part);
         if (!code)
             return std::nullopt;
         codes.insert(*code);
     }
     return codes;
+}
+
+bool ControlValues::set(QStringView key, const QString& value) {
+    for (const ControlKey& k : kKeys)
+        if (key == QLatin1String(k.key))
+            return k.apply(*this, value);
+    return false;
 }
 
 std::optional<ControlValues> ControlValues::overriddenBy(const QByteArray& text) const {
@@ -42,34 +116,8 @@ std::optional<ControlValues> ControlValues::overriddenBy(const QByteArray& text)
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';') || line.startsWith(u'['))
             continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
+        if (eq <= 0 || !v.set(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
             return std::nullopt;
-        const QString key = line.left(eq).trimmed().toLower();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == QLatin1String("fail")) {
-            const auto codes = parseCodes(value);
-            if (!codes)
-                return std::nullopt;
-            v.failCodes = *codes;
-        } else if (key == QLatin1String("delay_ms")) {
-            const auto ms = parseInt(value, 0, 600000);
-            if (!ms)
-                return std::nullopt;
-            v.delayMs = *ms;
-        } else if (key == QLatin1String("drop_after")) {
-            const auto n = parseInt(value, -1, 1 << 30);
-            if (!n)
-                return std::nullopt;
-            v.dropAfter = *n;
-        } else if (key == QLatin1String("sensors")) {
-            if (!(v.sensors = parseWord(value)))
-                return std::nullopt;
-        } else if (key == QLatin1String("calibration_fail")) {
-            if (!(v.calibrationFail = parseWord(value)))
-                return std::nullopt;
-        } else {
-            return std::nullopt;
-        }
     }
     return v;
 }

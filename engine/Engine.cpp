@@ -3,6 +3,8 @@
 
 #include "engine/PageImage.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/core/PrivateFiles.h"
+#include "platform/core/Utf16.h"
 #include "printer/RdwRecord.h"
 
 #include <QDir>
@@ -21,7 +23,7 @@ using platform::writeLe32;
 constexpr int kDpi = 300;
 constexpr quint32 kFirmwareVersion = 412;
 constexpr quint32 kMaxPrintSpeed = 6000;
-const char16_t kUiVersion[] = u"QMT engine stand-in 1.0";
+constexpr QStringView kUiVersion = u"QMT engine stand-in 1.0";
 
 int profileInt(const platform::DeviceProfile& p, const char* key, int fallback, int min, int max) {
     bool ok = false;
@@ -41,9 +43,10 @@ QString hex(quint32 code) {
     return QStringLiteral("0x") + QStringLiteral("%1").arg(code, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-// The engine folder with its printed/ folder made.
+// The engine folder with its printed/ folder made, both owner-only.
 QString preparedEngineDir(const QString& dir) {
-    QDir().mkpath(dir + QStringLiteral("/printed"));
+    if (!platform::makePrivateFolder(dir) || !platform::makePrivateFolder(dir + QStringLiteral("/printed")))
+        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(dir));
     return dir;
 }
 
@@ -72,14 +75,14 @@ Engine::Engine(const platform::DeviceProfile& profile, ControlValues commandLine
       m_serial(
           profile.setting(QStringLiteral("engine"), QStringLiteral("serial"), QStringLiteral("QMT0000001"))),
       m_xyCutCapability(static_cast<quint32>(profileInt(profile, "xy_cut_capability", 0, 0, 2))),
-      m_calibrationMs(profileInt(profile, "calibration_ms", 1000, 0, 60000)),
       m_pagesBefore(lastPageNumber(m_engineDir + QStringLiteral("/printed"))),
       m_controls(std::move(commandLine), profile.engineDir + QStringLiteral("/control.ini")),
       m_log(m_engineDir + QStringLiteral("/request.log")),
       m_state(EngineState::load(profile.engineDir + QStringLiteral("/state.ini"))),
       m_print(m_rasterDots / 8, kDpi,
               std::chrono::milliseconds(profileInt(profile, "cut_ms", 300, 0, 60000))),
-      m_sensors(Clock::now()) {
+      m_sensors(Clock::now(),
+                std::chrono::milliseconds(profileInt(profile, "calibration_ms", 1000, 0, 60000))) {
     event(QStringLiteral("start type %1, %2 dots").arg(m_printerType).arg(m_rasterDots));
 }
 
@@ -89,9 +92,8 @@ EngineReply Engine::handle(DriverDevice device, const platform::RequestHeader& h
     const Clock::time_point now = Clock::now();
     advanceLocked(now);
     const ControlValues& controls = m_controls.current();
-    if (controls.sensors)
-        m_sensors.setStateBits(*controls.sensors);
-    m_sensors.setFailingSensors(controls.calibrationFail.value_or(0));
+    m_sensors.follow(controls);
+    applyGeometry(controls.geometry);
 
     EngineReply reply;
     reply.delayMs = controls.delayMs;
@@ -133,10 +135,9 @@ EngineReply Engine::handle(DriverDevice device, const platform::RequestHeader& h
     return reply;
 }
 
-void Engine::malformed(DriverDevice device) {
+void Engine::connectionEvent(DriverDevice device, const QString& text) {
     std::lock_guard lock(m_mutex);
-    m_log.line(
-        QStringLiteral("%1 malformed frame: connection closed").arg(QLatin1String(deviceName(device))));
+    m_log.line(QLatin1String(deviceName(device)) + u' ' + text);
 }
 
 void Engine::advance() {
@@ -161,6 +162,18 @@ void Engine::advanceLocked(Clock::time_point now) {
     }
     if (!pages.isEmpty())
         saveState();
+}
+
+void Engine::applyGeometry(const std::optional<QList<quint32>>& words) {
+    if (words == m_controlGeometry)
+        return;
+    m_controlGeometry = words;
+    if (!words)
+        return;
+    for (qsizetype i = 0; i < words->size(); ++i)
+        m_state.geometry.setWord(static_cast<int>(i), words->at(i));
+    saveState();
+    event(QStringLiteral("geometry set by the controls"));
 }
 
 void Engine::saveState() {
@@ -417,7 +430,7 @@ bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteAr
         return putWord(m_sensors.stateBits(m_print.isPrinting(now)));
     case R::CalibrateSensors: {
         const quint32 done = m_sensors.calibrate(word);
-        reply.delayMs += m_calibrationMs;
+        reply.delayMs += static_cast<int>(m_sensors.calibrationTime().count());
         event(
             QStringLiteral("sensor calibration of 0x%1: 0x%2 calibrated").arg(word, 0, 16).arg(done, 0, 16));
         return putWord(done);
@@ -431,20 +444,20 @@ bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteAr
         std::memcpy(out, cell.data(), row.outputSize);
         return true;
     }
-    case R::GetUISoftwareVersion:
-        for (std::size_t i = 0; kUiVersion[i] != 0; ++i)
-            platform::writeLe16(out + 2 * i, kUiVersion[i]);
+    case R::GetUISoftwareVersion: {
+        QByteArray version;
+        platform::appendUtf16Le(version, kUiVersion);
+        std::memcpy(out, version.constData(), std::min<std::size_t>(version.size(), row.outputSize));
         return true;
+    }
     case R::GetCutTearMediaOptions:
         return true;
     case R::SendText: {
-        QString text;
-        for (qsizetype i = 0; i + 1 < input.size(); i += 2)
-            text.append(QChar(static_cast<char16_t>(platform::readLe16(in + i))));
-        if (text.isEmpty() || text.back() != QChar(0))
+        // The text ends in a terminator, the last whole unit of the input.
+        const qsizetype units = input.size() / 2;
+        if (units == 0 || platform::readLe16(in + 2 * (units - 1)) != 0)
             return false;
-        text.chop(1);
-        event(QStringLiteral("text: ") + text.left(200));
+        event(QStringLiteral("text: ") + platform::decodeUtf16Le(in, 2 * (units - 1)).left(200));
         return true;
     }
     }

@@ -1,7 +1,7 @@
 // The print-engine and keyboard drivers of one device folder: answers every request of the driver
 // table with its exact sizes and fails a request whose sizes are not the table's. Its state file,
-// request log and printed pages live in the profile's engine folder. Thread-safe: every request runs
-// under one lock.
+// request log and printed pages live in the profile's engine folder, owner-only like all of them.
+// Thread-safe: every request runs under one lock.
 #pragma once
 
 #include "engine/Controls.h"
@@ -36,8 +36,8 @@ public:
     // One request; `answered` is how many requests this connection has had answered before.
     EngineReply handle(DriverDevice device, const platform::RequestHeader& header, const QByteArray& input,
                        quint64 answered);
-    // Notes a connection closed for a malformed frame.
-    void malformed(DriverDevice device);
+    // Notes what happened to a connection of a device: closed, refused, made room for another.
+    void connectionEvent(DriverDevice device, const QString& text);
     // Finishes the pages whose printing is over: PNG, counters, log.
     void advance();
 
@@ -47,6 +47,8 @@ private:
     using Clock = PrintModel::Clock;
     bool serve(const DriverRequestRow& row, const QByteArray& input, QByteArray& output, EngineReply& reply);
     void advanceLocked(Clock::time_point now);
+    // Sets the first words of the geometry record when the controls' words are new.
+    void applyGeometry(const std::optional<QList<quint32>>& words);
     void buildRdw(rdw::Record record) const;
     void saveState();
     void event(const QString& text);
@@ -57,7 +59,6 @@ private:
     int m_rasterDots;
     QString m_serial;
     quint32 m_xyCutCapability;
-    int m_calibrationMs;
     int m_pagesBefore; // the highest page number in printed/ at start; a restart adds to those pages
     Controls m_controls;
     RequestLog m_log;
@@ -69,6 +70,7 @@ private:
     quint32 m_cutterClock = 1000;
     qint32 m_headForce = 0;
     double m_density = 0.5;
+    std::optional<QList<quint32>> m_controlGeometry; // the controls' geometry words last applied
 };
 
 } // namespace engine

@@ -2,8 +2,11 @@
 #include "engine/EngineServer.h"
 
 #include "engine/RequestParser.h"
+#include "platform/core/PrivateFiles.h"
 
-#include <QDir>
+#include <QHash>
+#include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 
 namespace engine {
@@ -57,6 +61,13 @@ bool sendAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// The process id of a connection's client, 0 when the system does not say.
+int peerProcess(int fd) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
+}
+
 } // namespace
 
 EngineServer::EngineServer(Engine& engine, const QString& runDir) : m_engine(engine), m_runDir(runDir) {}
@@ -66,7 +77,10 @@ EngineServer::~EngineServer() {
 }
 
 bool EngineServer::listen() {
-    QDir().mkpath(m_runDir);
+    if (!platform::makePrivateFolder(m_runDir)) {
+        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(m_runDir));
+        return false;
+    }
     m_printer = listenOn(m_runDir + QStringLiteral("/PRN1"));
     m_keyboard = listenOn(m_runDir + QStringLiteral("/KBD1"));
     return m_printer >= 0 && m_keyboard >= 0;
@@ -103,32 +117,76 @@ void EngineServer::accept(int listener, DriverDevice device) {
     const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return;
-    std::lock_guard lock(m_mutex);
-    // Connections whose threads have ended are reaped here.
-    for (auto it = m_connections.begin(); it != m_connections.end();) {
-        if (it->fd < 0) {
-            it->thread.join();
-            it = m_connections.erase(it);
-        } else {
-            ++it;
+    const int peer = peerProcess(fd);
+    const Clock::time_point now = Clock::now();
+    QList<std::pair<DriverDevice, QString>> notes;
+    {
+        std::lock_guard lock(m_mutex);
+        // Connections whose threads have ended are reaped here.
+        for (auto it = m_connections.begin(); it != m_connections.end();) {
+            if (it->fd < 0) {
+                it->thread.join();
+                it = m_connections.erase(it);
+            } else {
+                ++it;
+            }
         }
+        const auto open = static_cast<std::size_t>(std::count_if(
+            m_connections.begin(), m_connections.end(), [](const Connection& c) { return !c.evicted; }));
+        bool admitted = true;
+        if (open >= kMaxConnections) {
+            if (Connection* victim = evictionCandidate(now)) {
+                ::shutdown(victim->fd, SHUT_RDWR);
+                victim->evicted = true;
+                const double idle = std::chrono::duration<double>(now - victim->active).count();
+                notes.append({victim->device, QStringLiteral("connection of process %1 closed to make room "
+                                                             "for a new client (idle %2 s, %3 open)")
+                                                  .arg(victim->peer)
+                                                  .arg(idle, 0, 'f', 1)
+                                                  .arg(open)});
+            } else {
+                admitted = false;
+                notes.append({device, QStringLiteral("client of process %1 turned away: all %2 connections "
+                                                     "are busy")
+                                          .arg(peer)
+                                          .arg(open)});
+            }
+        }
+        if (admitted) {
+            Connection& c = m_connections.emplace_back(fd, device, peer, now);
+            try {
+                c.thread = std::thread([this, &c] { serve(c); });
+            } catch (const std::system_error&) {
+                m_connections.pop_back();
+                admitted = false;
+                notes.append(
+                    {device, QStringLiteral("client of process %1 turned away: no thread for it").arg(peer)});
+            }
+        }
+        if (!admitted)
+            ::close(fd);
     }
-    // Each connection has a thread; beyond a sane number of clients a new one is turned away.
-    constexpr std::size_t kMaxConnections = 64;
-    if (m_connections.size() >= kMaxConnections) {
-        ::close(fd);
-        return;
-    }
-    m_connections.push_back({fd, {}});
-    try {
-        m_connections.back().thread = std::thread([this, fd, device] { serve(fd, device); });
-    } catch (const std::system_error&) {
-        m_connections.pop_back();
-        ::close(fd);
-    }
+    for (const auto& [where, text] : notes)
+        m_engine.connectionEvent(where, text);
 }
 
-void EngineServer::serve(int fd, DriverDevice device) {
+EngineServer::Connection* EngineServer::evictionCandidate(Clock::time_point now) {
+    QHash<int, int> perPeer;
+    for (const Connection& c : m_connections)
+        if (!c.evicted)
+            ++perPeer[c.peer];
+    const auto rank = [&](const Connection& c) {
+        return std::tuple(perPeer.value(c.peer), !c.answered, now - c.active);
+    };
+    Connection* victim = nullptr;
+    for (Connection& c : m_connections)
+        if (!c.evicted && !c.busy && (!victim || rank(c) > rank(*victim)))
+            victim = &c;
+    return victim;
+}
+
+void EngineServer::serve(Connection& connection) {
+    const int fd = connection.fd;
     RequestParser parser;
     std::vector<char> chunk(64 * 1024);
     quint64 answered = 0;
@@ -139,14 +197,21 @@ void EngineServer::serve(int fd, DriverDevice device) {
             continue;
         if (n <= 0)
             break;
+        {
+            std::lock_guard lock(m_mutex);
+            connection.busy = true;
+            connection.active = Clock::now();
+        }
         parser.feed(chunk.data(), n);
         platform::RequestHeader header;
         QByteArray input;
         auto status = RequestParser::Status::NeedMore;
         while (open && (status = parser.next(header, input)) == RequestParser::Status::Ready) {
-            const EngineReply reply = m_engine.handle(device, header, input, answered);
-            if (reply.delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+            const EngineReply reply = m_engine.handle(connection.device, header, input, answered);
+            if (reply.delayMs > 0 && !pause(reply.delayMs)) {
+                open = false;
+                break;
+            }
             if (reply.drop) {
                 open = false;
                 break;
@@ -160,16 +225,22 @@ void EngineServer::serve(int fd, DriverDevice device) {
             ++answered;
         }
         if (open && status == RequestParser::Status::Malformed) {
-            m_engine.malformed(device);
+            m_engine.connectionEvent(connection.device, QStringLiteral("malformed frame: connection closed"));
             open = false;
         }
+        std::lock_guard lock(m_mutex);
+        connection.busy = false;
+        connection.active = Clock::now();
+        connection.answered = connection.answered || answered > 0;
     }
     std::lock_guard lock(m_mutex);
-    for (auto& c : m_connections)
-        if (c.fd == fd) {
-            ::close(fd);
-            c.fd = -1;
-        }
+    ::close(fd);
+    connection.fd = -1;
+}
+
+bool EngineServer::pause(int ms) {
+    std::unique_lock lock(m_mutex);
+    return !m_stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping; });
 }
 
 void EngineServer::closeAll() {
@@ -183,16 +254,16 @@ void EngineServer::closeAll() {
     std::list<Connection> connections;
     {
         std::lock_guard lock(m_mutex);
+        m_stopping = true;
         for (auto& c : m_connections)
             if (c.fd >= 0)
                 ::shutdown(c.fd, SHUT_RDWR);
         connections.swap(m_connections);
     }
-    for (auto& c : connections) {
+    // Each thread closes its own connection once its pause or its read ends.
+    m_stopped.notify_all();
+    for (auto& c : connections)
         c.thread.join();
-        if (c.fd >= 0)
-            ::close(c.fd);
-    }
 }
 
 } // namespace engine

@@ -1,10 +1,18 @@
-// The engine's sockets: listens on <run_dir>/PRN1 and <run_dir>/KBD1, serves each connection on its
-// own thread, and on SIGTERM or SIGINT closes every connection and removes the sockets.
+// The engine's sockets: listens on <run_dir>/PRN1 and <run_dir>/KBD1 (the folder owner-only), serves
+// each connection on its own thread, and on SIGTERM or SIGINT ends every pause at once, closes every
+// connection and removes the sockets.
+//
+// At most kMaxConnections connections are open. A client beyond them takes the place of an idle one:
+// of the peer process holding the most connections, one that has never had an answer before one that
+// has, and of those the one idle longest. A connection in the middle of a request is never closed for
+// another; when every connection is, the new client is turned away. Both are noted in the log.
 #pragma once
 
 #include "engine/Engine.h"
 
 #include <QString>
+#include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -13,6 +21,8 @@ namespace engine {
 
 class EngineServer {
 public:
+    static constexpr std::size_t kMaxConnections = 64;
+
     EngineServer(Engine& engine, const QString& runDir);
     ~EngineServer();
     EngineServer(const EngineServer&) = delete;
@@ -24,12 +34,25 @@ public:
     int run();
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct Connection {
+        Connection(int socket, DriverDevice of, int process, Clock::time_point now)
+            : fd(socket), device(of), peer(process), active(now) {}
         int fd;
+        DriverDevice device;
+        int peer;                 // the client's process id, 0 when unknown
+        Clock::time_point active; // when it last sent or was answered
+        bool answered = false;    // it has had an answer
+        bool busy = false;        // a request of it is being served
+        bool evicted = false;     // closed to make room; its thread is ending
         std::thread thread;
     };
     void accept(int listener, DriverDevice device);
-    void serve(int fd, DriverDevice device);
+    // The connection to close for a new client, or none when every one is busy; under m_mutex.
+    Connection* evictionCandidate(Clock::time_point now);
+    void serve(Connection& connection);
+    // Waits `ms`, or less when the server stops; false when it stopped.
+    bool pause(int ms);
     void closeAll();
 
     Engine& m_engine;
@@ -37,7 +60,9 @@ private:
     int m_printer = -1;
     int m_keyboard = -1;
     std::mutex m_mutex;
-    std::list<Connection> m_connections;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::list<Connection> m_connections; // a list, so that a connection stays where its thread sees it
 };
 
 } // namespace engine

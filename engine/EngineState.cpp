@@ -92,7 +92,8 @@ bool EngineState::save(const QString& file) const {
     text += QStringLiteral("ribbon_colour=0x%1\n").arg(ribbonColour, 6, 16, QLatin1Char('0'));
     text += QStringLiteral("ribbon_panels=%1\n").arg(ribbonPanels);
     QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) >= 0 && out.commit();
+    return out.open(QIODevice::WriteOnly) && out.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           out.write(text.toUtf8()) >= 0 && out.commit();
 }
 
 } // namespace engine

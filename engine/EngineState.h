@@ -1,6 +1,6 @@
 // What the print engine keeps across restarts: the geometry record, the keyboard layout, the lifetime
-// counters, the supply memory cell and the ribbon. Stored as "state.ini" in the engine folder; a
-// missing or damaged value falls back to its default.
+// counters, the supply memory cell and the ribbon. Stored as "state.ini" in the engine folder, owner-only;
+// a missing or damaged value falls back to its default.
 #pragma once
 
 #include "printer/PXAEeprom_Memcell_Data.h"

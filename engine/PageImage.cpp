@@ -1,6 +1,7 @@
 // PNG output of printed pages.
 #include "engine/PageImage.h"
 
+#include <QFile>
 #include <QImage>
 #include <cstring>
 
@@ -17,7 +18,8 @@ bool writePageImage(const QString& file, const QByteArray& lines, qsizetype line
     for (qsizetype y = 0; y < lineCount; ++y)
         std::memcpy(image.scanLine(static_cast<int>(y)), lines.constData() + y * rasterBytes,
                     static_cast<std::size_t>(rasterBytes));
-    return image.save(file, "PNG");
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) && image.save(&out, "PNG");
 }
 
 } // namespace engine

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Writes `lineCount` lines of `rasterBytes` bytes each; false when the file cannot be written.
+// Writes `lineCount` lines of `rasterBytes` bytes each to an owner-only file; false when the file cannot
+// be written.
 bool writePageImage(const QString& file, const QByteArray& lines, qsizetype lineCount, int rasterBytes);
 
 } // namespace engine

@@ -61,7 +61,9 @@ bool PrintModel::addLine(const QByteArray& line) {
         return false;
     if (m_pageCancelled)
         return true;
-    m_current.lines.append(line);
+    // The bytes, not the caller's buffer: appended to an empty page, a QByteArray would share it, and the
+    // connection that owns it releases it on its own thread outside the engine's lock.
+    m_current.lines.append(line.constData(), line.size());
     ++m_current.lineCount;
     return true;
 }

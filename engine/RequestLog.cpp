@@ -1,6 +1,8 @@
 // Writing the engine's log.
 #include "engine/RequestLog.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QDateTime>
 
 namespace engine {
@@ -15,6 +17,7 @@ RequestLog::RequestLog(const QString& file) : m_file(file) {
 }
 
 void RequestLog::open() {
+    platform::makePrivateFile(m_file.fileName());
     if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         m_size = m_file.size();
 }

@@ -25,7 +25,9 @@ void SensorModel::advance(Clock::time_point now, bool printing) {
 }
 
 quint32 SensorModel::secondAnalogue() const {
-    return static_cast<quint32>(std::lround(std::clamp(m_temperature, 0.0, 91.0) * 1023.0 / 91.0));
+    if (m_controls.analog264)
+        return *m_controls.analog264;
+    return static_cast<quint32>(std::lround(std::clamp(temperature(), 0.0, 91.0) * 1023.0 / 91.0));
 }
 
 } // namespace engine

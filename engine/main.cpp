@@ -12,25 +12,24 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qmt-engine"));
+    QList<QCommandLineOption> controlOptions;
+    for (const engine::ControlKey& key : engine::controlKeys())
+        controlOptions.append(QCommandLineOption(QLatin1String(key.option),
+                                                 QLatin1String(key.description) +
+                                                     QStringLiteral(" Key %1.").arg(QLatin1String(key.key)),
+                                                 QLatin1String(key.valueName)));
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral(
         "Serves \"PRN1:\" and \"KBD1:\" of a device folder on run/PRN1 and run/KBD1 until SIGTERM or "
         "SIGINT.\n"
         "State, request log and printed pages go to the folder's engine/ (engine/printed/*.png).\n"
-        "engine/control.ini, when present, overrides the fault options while the engine runs."));
+        "engine/control.ini, when present, overrides the options below while the engine runs: a line\n"
+        "\"KEY = VALUE\" replaces the option of that key."));
     cli.addHelpOption();
     const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("The device folder."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption fail(
-        QStringLiteral("fail"),
-        QStringLiteral("Fail the requests of these codes (comma-separated, 0 for writes)."),
-        QStringLiteral("CODES"));
-    const QCommandLineOption delay(QStringLiteral("delay"), QStringLiteral("Wait before every answer."),
-                                   QStringLiteral("MS"));
-    const QCommandLineOption drop(
-        QStringLiteral("drop-after"),
-        QStringLiteral("Close each connection instead of answering after N requests."), QStringLiteral("N"));
-    cli.addOptions({device, fail, delay, drop});
+    cli.addOption(device);
+    cli.addOptions(controlOptions);
     cli.process(app);
     if (!cli.isSet(device)) {
         std::fprintf(stderr, "qmt-engine: --device DIR is required\n");
@@ -38,22 +37,12 @@ int main(int argc, char** argv) {
     }
 
     engine::ControlValues controls;
-    if (cli.isSet(fail)) {
-        const auto codes = engine::ControlValues::parseCodes(cli.value(fail));
-        if (!codes) {
-            std::fprintf(stderr, "qmt-engine: --fail takes codes such as 0x0018605C,0x00186104\n");
+    for (qsizetype i = 0; i < controlOptions.size(); ++i) {
+        const engine::ControlKey& key = engine::controlKeys()[static_cast<std::size_t>(i)];
+        if (cli.isSet(controlOptions[i]) && !key.apply(controls, cli.value(controlOptions[i]))) {
+            std::fprintf(stderr, "qmt-engine: --%s takes %s\n", key.option, key.takes);
             return 2;
         }
-        controls.failCodes = *codes;
-    }
-    bool ok = true;
-    if (cli.isSet(delay) && ((controls.delayMs = cli.value(delay).toInt(&ok)) < 0 || !ok)) {
-        std::fprintf(stderr, "qmt-engine: --delay takes milliseconds\n");
-        return 2;
-    }
-    if (cli.isSet(drop) && ((controls.dropAfter = cli.value(drop).toInt(&ok)) < 0 || !ok)) {
-        std::fprintf(stderr, "qmt-engine: --drop-after takes a number of requests\n");
-        return 2;
     }
 
     platform::useDevice(cli.value(device));

@@ -3,6 +3,7 @@
 #include "RatioReport.h"
 #include "files/CIniFile.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Utf16.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +36,7 @@ struct Fixture {
                             .arg(s);
         }
         QByteArray utf16("\xFF\xFE", 2);
-        for (QChar c : text) {
-            utf16.append(static_cast<char>(c.unicode() & 0xFF));
-            utf16.append(static_cast<char>(c.unicode() >> 8));
-        }
+        platform::appendUtf16Le(utf16, text);
         write(dir.path() + QStringLiteral("/fs/settings.ini"), utf16);
         utf16Path = QStringLiteral("\\settings.ini");
         const QString utf8File = dir.path() + QStringLiteral("/settings-utf8.ini");

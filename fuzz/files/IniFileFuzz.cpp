@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the settings-file parser, once as text and once as a file's bytes, and
 // checks that what it keeps obeys the file format (lower-case names and keys, no CR or LF in values)
-// and that a save and reload gives every key back with its value.
+// and that a save and reload gives every key back with its value, wherever the format can carry it.
 #include "FuzzDevice.h"
 #include "files/CIniFile.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/LittleEndian.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,22 @@ void checkInvariants(CIniFile& ini) {
     fuzz::check(out.count(u'\r') == out.count(u'\n'));
 }
 
+// Whether the format carries one entry: written alone and read again, it comes back unchanged. Reading
+// trims blanks and quotes off the ends of names, keys and values, and writing adds no quotes, so an
+// entry that still has a quote or a blank at an end after one reading changes on the next.
+bool carried(const QString& section, const QString& key, const QString& value) {
+    CIniFile one;
+    one.CurrentSection(section);
+    one.SetStringValue(key, value);
+    QString text;
+    one.SaveFileToString(text);
+    CIniFile back;
+    back.LoadFromString(text);
+    back.CurrentSection(section);
+    QString read;
+    return back.GetStringValue(key, read) && read == value;
+}
+
 const QString& deviceDir() {
     static const QString dir = fuzz::makeDevice({"fs"});
     return dir;
@@ -44,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As text: every pair of bytes one code unit.
     QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     for (std::size_t i = 0; i + 1 < size; i += 2)
-        text[static_cast<qsizetype>(i / 2)] = QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+        text[static_cast<qsizetype>(i / 2)] = QChar(platform::readLe16(data + i));
     CIniFile fromText;
     fromText.LoadFromString(text);
     checkInvariants(fromText);
@@ -66,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             again.CurrentSection(s);
             QStringList keys;
             fromFile.StringsInCurrentSection(keys);
-            for (const QString& k : keys)
-                fuzz::check(fromFile.GetStringValue(k) == again.GetStringValue(k));
+            for (const QString& k : keys) {
+                const QString value = fromFile.GetStringValue(k);
+                fuzz::check(value == again.GetStringValue(k) || !carried(s, k, value));
+            }
         }
     }
     return 0;

@@ -2,11 +2,14 @@
 // names: it creates the path's folders and the file through CEFile, then checks that the real path
 // stays inside the device's file root, resolves the same way again without registering anything new,
 // maps back to the user path (letter case and runs of separators aside), and that deleting the file
-// removes its entry.
+// removes its entry. Input: the path, then optionally a NUL byte and the bytes of a mapping file
+// "\store\QuartzDir.ini" found there before; a mapping file from outside can map names anywhere, so
+// with one only the root, the stable resolution and the removal are checked.
 #include "FuzzDevice.h"
 #include "files/CEFile.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/FileException.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/PathResolver.h"
 
 #include <QDir>
@@ -26,17 +29,25 @@ const QString& deviceDir() {
     return dir;
 }
 
-// Bytes below 0x80 are ASCII (separators, dots, "=" and the like come easily); 0x80 to 0xFE are
-// ideographs; 0xFF takes the next two bytes as any code unit.
-QString textFrom(const std::uint8_t* data, std::size_t size) {
+// Bytes 0x01 to 0x7F are ASCII (separators, dots, "=" and the like come easily); 0x80 to 0xFE are
+// ideographs; 0xFF takes the next two bytes as any code unit. A NUL byte ends the text; `end` gets
+// the index after it (or `size`).
+QString textFrom(const std::uint8_t* data, std::size_t size, std::size_t& end) {
     QString text;
-    for (std::size_t i = 0; i < size && text.size() < kMaxUnits; ++i) {
+    end = size;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            end = i + 1;
+            break;
+        }
+        if (text.size() >= kMaxUnits)
+            continue;
         if (data[i] < 0x80)
             text.append(QChar(data[i]));
         else if (data[i] < 0xFF)
             text.append(QChar(static_cast<char16_t>(0x4E00 + data[i])));
         else if (i + 2 < size) {
-            text.append(QChar(static_cast<char16_t>(data[i + 1] | (data[i + 2] << 8))));
+            text.append(QChar(platform::readLe16(data + i + 1)));
             i += 2;
         }
     }
@@ -66,7 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString store = deviceDir() + QStringLiteral("/fs/store");
     QDir(store).removeRecursively();
     fuzz::check(QDir().mkpath(store));
-    QString user = QStringLiteral("\\store\\") + textFrom(data, size);
+    std::size_t mappingAt = 0;
+    QString user = QStringLiteral("\\store\\") + textFrom(data, size, mappingAt);
+    const bool foreignMapping = mappingAt < size;
+    if (foreignMapping) {
+        QFile mapping(store + QStringLiteral("/QuartzDir.ini"));
+        fuzz::check(mapping.open(QIODevice::WriteOnly));
+        mapping.write(reinterpret_cast<const char*>(data + mappingAt), static_cast<qint64>(size - mappingAt));
+    }
     // The exported operations take NUL-terminated wide names: a NUL ends the path, and a lone
     // surrogate does not survive the trip through wide characters.
     if (const qsizetype nul = user.indexOf(QChar(0)); nul >= 0)
@@ -84,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString real = CEFile::RealPathName(user, true);
     fuzz::check(CEFile::RealPathName(user, true) == real);
     fuzz::check(CEFile::RealPathName(user, false) == real);
-    fuzz::check(entries(CEFile::UserPathName(real)) == entries(user));
+    fuzz::check(foreignMapping || entries(CEFile::UserPathName(real)) == entries(user));
 
     bool made = false;
     try {

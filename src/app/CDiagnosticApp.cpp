@@ -5,6 +5,7 @@
 #include "files/CIniFile.h"
 #include "platform/core/Registry.h"
 #include "platform/core/ResourceSource.h"
+#include "platform/core/Utf16.h"
 #include "system/CESystem.h"
 
 namespace {
@@ -19,19 +20,6 @@ const QString kRegistryKeyName = QStringLiteral("Local AppWizard-Generated Appli
 
 // 256 UTF-16 units: at most 255 characters and the terminator.
 constexpr std::uint32_t kPrefixBufferBytes = 512;
-
-// The terminated UTF-16LE string at the start of `bytes`; it ends at the value's end when the
-// terminator is missing.
-QString terminatedUtf16(const unsigned char* bytes, std::uint32_t size) {
-    QString text;
-    for (std::uint32_t i = 0; i + 1 < size; i += 2) {
-        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
-    return text;
-}
 
 } // namespace
 
@@ -73,7 +61,8 @@ QString CDiagnosticApp::GetLanguagePrefix() {
     key.close();
     if (status != platform::RegistryStatus::Ok)
         return kDefaultPrefix;
-    return terminatedUtf16(buffer, size);
+    // The buffer starts zeroed, so a final odd byte reads as a unit whose high byte is zero.
+    return platform::decodeUtf16Le(buffer, size);
 }
 
 void CDiagnosticApp::LoadLanguageResources(const QString& prefix) {

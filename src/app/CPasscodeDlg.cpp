@@ -2,10 +2,10 @@
 // code.
 #include "app/CPasscodeDlg.h"
 
-#include "app/ServicePasscode.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "security/ServicePasscode.h"
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;

@@ -8,12 +8,13 @@
 #pragma once
 
 #include "platform/core/NamedFile.h"
+#include "platform/core/SupportExport.h"
 
 #include <QString>
 
 class CIniFile;
 
-class CEFile : public platform::NamedFile {
+class QMT_SUPPORT_EXPORT CEFile : public platform::NamedFile {
 public:
     CEFile() = default;
     // Opens the real path of `name`, registering its last component when `flags` hold ModeCreate;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/SupportExport.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +15,7 @@
 // One section: lower-cased key -> stored (escaped) value.
 using CIniSection = QHash<QString, QString>;
 
-class CIniFile {
+class QMT_SUPPORT_EXPORT CIniFile {
 public:
     CIniFile();
     explicit CIniFile(bool translatePathNames);

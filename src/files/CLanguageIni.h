@@ -4,11 +4,12 @@
 #pragma once
 
 #include "files/CIniFile.h"
+#include "platform/core/SupportExport.h"
 
 #include <QString>
 #include <QStringList>
 
-class CLanguageIni : public CIniFile {
+class QMT_SUPPORT_EXPORT CLanguageIni : public CIniFile {
 public:
     CLanguageIni();
     ~CLanguageIni() override;

@@ -1,9 +1,11 @@
 // CPathSeparator: walks a path one component at a time from the left, "\" being the only separator.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QString>
 
-class CPathSeparator {
+class QMT_SUPPORT_EXPORT CPathSeparator {
 public:
     CPathSeparator() = default;
     explicit CPathSeparator(const QString& path) : m_strPath(path) {}

@@ -3,6 +3,7 @@
 
 #include "platform/core/ChannelFrame.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/core/Utf16.h"
 
 #include <QVarLengthArray>
 #include <bit>
@@ -498,14 +499,7 @@ void CDriverPrinter::GetUISoftwareVersion(QString& text) {
     quint32 returned = 0;
     if (!Request(R::GetUISoftwareVersion, nullptr, 0, out.data(), &returned))
         return;
-    QString received;
-    for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
-        const char16_t unit = static_cast<char16_t>(platform::readLe16(out.data() + i));
-        if (unit == 0)
-            break;
-        received.append(QChar(unit));
-    }
-    text = received;
+    text = platform::decodeUtf16Le(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 bool CDriverPrinter::GetSupplyName(QString& first, QString& second) {
@@ -545,8 +539,10 @@ bool CDriverPrinter::SendText(const QString& text) {
     const std::size_t units = static_cast<std::size_t>(text.size()) + 1;
     if (units * 2 > platform::kMaxFrameLength)
         return false;
-    QVarLengthArray<quint8, 512> in(static_cast<qsizetype>(units * 2));
-    for (std::size_t i = 0; i < units; ++i)
-        platform::writeLe16(in.data() + 2 * i, i + 1 < units ? text[static_cast<qsizetype>(i)].unicode() : 0);
-    return Request(R::SendText, in.data(), static_cast<quint32>(in.size()));
+    QByteArray in;
+    in.reserve(static_cast<qsizetype>(units * 2));
+    platform::appendUtf16Le(in, text);
+    in.append(2, '\0');
+    return Request(R::SendText, reinterpret_cast<const quint8*>(in.constData()),
+                   static_cast<quint32>(in.size()));
 }

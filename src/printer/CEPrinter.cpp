@@ -3,6 +3,8 @@
 #include "printer/CEPrinter.h"
 
 #include "printer/CDriverPrinter.h"
+#include "printer/EmulatedRdwRecord.h"
+#include "printer/PrinterSpecificValues.h"
 
 #include <algorithm>
 #include <new>
@@ -114,18 +116,6 @@ int CEPrinter::EndDoc() {
 
 namespace {
 
-// The line length and the work buffer of PrintRasterLine, shared by every call of the process.
-struct RasterLineState {
-    bool lengthKnown = false;
-    int lineBytes = 0;
-    std::vector<quint8> work;
-};
-
-RasterLineState& rasterLineState() {
-    static RasterLineState state;
-    return state;
-}
-
 quint8 reversedBits(quint8 b) {
     b = static_cast<quint8>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
     b = static_cast<quint8>((b & 0xCC) >> 2 | (b & 0x33) << 2);
@@ -145,33 +135,33 @@ void mirror(quint8* bytes, quint32 count) {
 } // namespace
 
 int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
-    RasterLineState& state = rasterLineState();
-    if (!state.lengthKnown) {
-        if (!sCEPrinterObject)
-            return 0;
-        state.lineBytes = sCEPrinterObject->m_nRasterWidth >> 3;
-        state.lengthKnown = true;
-    }
+    // What a call without a facade object answers: the line length of the last object, 0 before any.
+    static int lastLineBytes = 0;
+    if (!sCEPrinterObject)
+        return lastLineBytes;
+    const int lineBytes = std::max(sCEPrinterObject->m_nRasterWidth, 0) >> 3;
+    lastLineBytes = lineBytes;
     if (!CEPrinterExists())
-        return state.lineBytes;
-    if (state.work.empty()) {
+        return lineBytes;
+    std::vector<quint8>& work = sCEPrinterObject->m_RasterLine;
+    if (work.empty()) {
         // Room for the widest line the client writes, so that it never reads past the buffer, whatever
         // width the driver reported.
         const auto clientMax = static_cast<int>(CDriverPrinter::kMaxRasterDots / 8);
-        state.work.assign(static_cast<std::size_t>(std::max(state.lineBytes, clientMax)), 0);
+        work.assign(static_cast<std::size_t>(std::max(lineBytes, clientMax)), 0);
     }
-    // The bytes past the line length stay zero: only the line's own bytes are ever written.
-    const auto lineBytes = static_cast<std::size_t>(state.lineBytes);
+    // Only the line's own bytes are ever read from the caller or written here; the rest stays zero.
+    const auto length = static_cast<std::size_t>(lineBytes);
     if (mirrorLine && sCEPrinterObject->m_bMirrorPrint) {
-        const auto n = std::min<std::size_t>(GetPrinter()->GetMirrorByteCount(), lineBytes);
-        std::fill_n(state.work.begin(), lineBytes, quint8{0});
-        std::copy_n(line, n, state.work.begin());
-        mirror(state.work.data(), static_cast<quint32>(n));
+        const auto n = std::min<std::size_t>(GetPrinter()->GetMirrorByteCount(), length);
+        std::fill_n(work.begin(), length, quint8{0});
+        std::copy_n(line, n, work.begin());
+        mirror(work.data(), static_cast<quint32>(n));
     } else {
-        std::copy_n(line, lineBytes, state.work.begin());
+        std::copy_n(line, length, work.begin());
     }
-    GetPrinter()->PrintRasterLine(state.work.data());
-    return state.lineBytes;
+    GetPrinter()->PrintRasterLine(work.data());
+    return lineBytes;
 }
 
 bool CEPrinter::CheckForDone() {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "printer/CGenericPrinter.h"
-#include "printer/EmulatedRdwRecord.h"
-#include "printer/PrinterSpecificValues.h"
+#include "platform/core/SupportExport.h"
+#include "printer/PXAEeprom_Memcell_Data.h"
+#include "printer/PrinterTypes.h"
+#include "printer/QuartzSensorVariables.h"
+#include "printer/RdwRecord.h"
 #include "printer/xjt_config_info.h"
 
 #include <QList>
@@ -17,8 +19,11 @@
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
-class CEPrinter {
+class CGenericPrinter;
+
+class QMT_SUPPORT_EXPORT CEPrinter {
 public:
     CEPrinter(const CEPrinter&) = delete;
     CEPrinter& operator=(const CEPrinter&) = delete;
@@ -37,8 +42,10 @@ public:
     static int StartPage();
     static int EndPage();
     static int EndDoc();
-    // Sends one line of GetRasterWidth() / 8 bytes, mirrored when both `mirror` and the mirror-print
-    // flag are set; returns that length. Before Create it sends nothing and returns 0.
+    // Sends one line of GetRasterWidth() / 8 bytes of the current facade object, mirrored when both
+    // `mirror` and the mirror-print flag are set, and returns that length; it never reads more of `line`.
+    // Before the first Create it sends nothing and returns 0; after Destroy it sends nothing and returns
+    // the length of the object destroyed last.
     static int PrintRasterLine(const quint8* line, bool mirror);
     // True once the printer is neither printing, nor cutting, nor holding a pending print: asks whether
     // it prints, cuts, holds a print, and (all three no) prints once more, since a held print that
@@ -245,6 +252,8 @@ protected:
     int m_nMinCutShapeSize = 0;
     int m_nPrintToCutOverprintAmount = 0;
     eDummySupplies m_eCurrentDummySupply{};
+    // The work buffer of PrintRasterLine, made on its first call with a printer present.
+    std::vector<quint8> m_RasterLine;
 
 private:
     // The forwarding rule: the call on the client when a printer is present, else the fallback.
@@ -274,4 +283,4 @@ private:
 };
 
 // The facade object, the same as CEPrinter::GetCEPrinterInstance().
-CEPrinter* GetCEPrinterObject();
+QMT_SUPPORT_EXPORT CEPrinter* GetCEPrinterObject();

@@ -1,5 +1,6 @@
 // CEPrinter: the emulated RDW record and the emulated supply, used when no printer answers.
 #include "printer/CEPrinter.h"
+#include "printer/EmulatedRdwRecord.h"
 
 void CEPrinter::SetupDummyValues() {
     m_nDefaultReturnValue = 1;

@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
+#include "printer/CGenericPrinter.h"
 
 #include <chrono>
 #include <span>

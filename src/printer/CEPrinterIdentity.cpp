@@ -3,6 +3,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileHandle.h"
 #include "printer/CEPrinter.h"
+#include "printer/CGenericPrinter.h"
 #include "printer/ResultsFileSerial.h"
 #include "system/CESystem.h"
 

@@ -5,8 +5,9 @@
 
 #include "platform/core/DisplayContext.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/SupportExport.h"
 
-class CEXYCutterDisplayDriver {
+class QMT_SUPPORT_EXPORT CEXYCutterDisplayDriver {
 public:
     // Each returns -1 without an escape for the context -1, otherwise the escape call's result.
     static int StartCutPage(platform::DisplayContextHandle dc);

@@ -3,24 +3,10 @@
 // between one ribbon panel and four.
 #pragma once
 
+#include "printer/PrinterTypes.h"
 #include "printer/RdwRecord.h"
 
 #include <cstdint>
-
-// The emulated supplies; each value 0 to 9 is a set of byte changes, any other value only the changes
-// common to all of them.
-enum eDummySupplies : std::int32_t {
-    eDummySupply0 = 0,
-    eDummySupply1,
-    eDummySupply2,
-    eDummySupply3,
-    eDummySupply4,
-    eDummySupply5,
-    eDummySupply6,
-    eDummySupply7,
-    eDummySupply8,
-    eDummySupply9,
-};
 
 namespace emulated {
 

@@ -2,17 +2,10 @@
 // once from the printer type, and the print head's width class.
 #pragma once
 
+#include "printer/PrinterTypes.h"
+
 #include <cstdint>
 #include <optional>
-
-// The width class of the print head, from its printing width in inches (see printerWidthClass).
-enum ePrinterWidth : std::int32_t {
-    ePrinterWidth0 = 0, // under 0.75 inch
-    ePrinterWidth1,     // under 1.25
-    ePrinterWidth2,     // under 2.25
-    ePrinterWidth3,     // under 4.25
-    ePrinterWidth4,     // under 8.75
-};
 
 struct PrinterSpecificValues {
     std::optional<std::int32_t> rasterWidth; // dots; types without a width keep the one they have

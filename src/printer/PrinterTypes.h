@@ -1,9 +1,11 @@
-// The value types of the printer interfaces: printer type, keyboard layout, cutter enumerations and
-// the window handle that the driver's notifications go to.
+// The value types of the printer interfaces: printer type, keyboard layout, cutter enumerations, the
+// window handle that the driver's notifications go to, the print head's width class and the emulated
+// supplies.
 #pragma once
 
 #include <QtGlobal>
 #include <array>
+#include <cstdint>
 
 // The printer model, a byte of the RDW record (56 QRL48, 57 QRL46, 58 QRL91, 60 QRL64, 61 QRL72,
 // 62 Wisp, 63 QRL40, 65 T4200).
@@ -37,3 +39,27 @@ struct XYCutSpeedAtVertex_t {
 
 // The window that receives the driver's notifications; 0 is no window. The driver takes 32 bits.
 using WindowHandle = quint32;
+
+// The width class of the print head, from its printing width in inches.
+enum ePrinterWidth : std::int32_t {
+    ePrinterWidth0 = 0, // under 0.75 inch
+    ePrinterWidth1,     // under 1.25
+    ePrinterWidth2,     // under 2.25
+    ePrinterWidth3,     // under 4.25
+    ePrinterWidth4,     // under 8.75
+};
+
+// The emulated supplies; each value 0 to 9 is a set of byte changes, any other value only the changes
+// common to all of them.
+enum eDummySupplies : std::int32_t {
+    eDummySupply0 = 0,
+    eDummySupply1,
+    eDummySupply2,
+    eDummySupply3,
+    eDummySupply4,
+    eDummySupply5,
+    eDummySupply6,
+    eDummySupply7,
+    eDummySupply8,
+    eDummySupply9,
+};

@@ -5,10 +5,11 @@
 
 #include "platform/core/Library.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SupportExport.h"
 
 #include <QString>
 
-class CESystem {
+class QMT_SUPPORT_EXPORT CESystem {
 public:
     // Never instantiated; these exist for the exported interface and do nothing.
     CESystem() = default;

@@ -2,6 +2,7 @@
 // they depend on.
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Event.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Utf16.h"
 #include "printer/CEPrinter.h"
 #include "system/CESystem.h"
@@ -67,9 +68,7 @@ bool CESystem::GetRegistryInt(RegistryRoot root, const QString& subkey, const QS
     if (key.read(name, bytes, size) != RegistryStatus::Ok)
         return false;
     // A shorter value leaves the rest of the 4-byte buffer zero, as the device's read does.
-    value = static_cast<int>(
-        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
+    value = static_cast<int>(platform::readLe32(bytes));
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The language libraries, every one the build makes: the same templates, controls and strings in every
 // language, every control a screen declares present and of its kind, every text fits its control on
-// the 800 x 480 screen, and every screen keeps the page conventions (margins, title position, targets
-// of at least 48 px).
+// the 800 x 480 screen and is drawn by the installed fonts without a missing glyph, and every screen
+// keeps the page conventions (margins, title position, targets of at least 48 px).
 #include "app/ApplicationScreens.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Template.h"
@@ -9,11 +9,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,31 @@ QStringList clipped(platform::ui::Dialog& d) {
     return out;
 }
 
+// True when every character of `text` has a glyph in the font, or a fallback of it, that draws it: no
+// box in its place.
+bool drawnWhole(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return true;
+}
+
+// Texts that some glyph is missing from, as "name: text".
+QStringList missingGlyphs(platform::ui::Dialog& d) {
+    QStringList out;
+    for (QWidget* w : d.window()->findChildren<QWidget*>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisibleTo(d.window()) && !drawnWhole(text, w->font()))
+            out << w->objectName() + ": " + text;
+    }
+    return out;
+}
+
 // Where a screen leaves the page conventions of docs/screen-conventions.md, one line each.
 QStringList offConvention(platform::ui::Dialog& d) {
     constexpr int kMargin = 24;
@@ -107,8 +134,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
         const char* prefix = name.constData();
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix)) << prefix;
         EXPECT_EQ(platform::resourceTemplateIds(), expected) << prefix;
-        for (unsigned id : kStrings)
-            EXPECT_FALSE(platform::resourceString(id).value_or(QString()).isEmpty()) << prefix << ' ' << id;
+        for (unsigned id : kStrings) {
+            const QString text = platform::resourceString(id).value_or(QString());
+            EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
+            EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
+        }
         for (const ApplicationScreen& screen : applicationScreens()) {
             const unsigned id = screen.templateId;
             EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;
@@ -117,6 +147,7 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             harness.whenOpened(id, [&](platform::ui::Dialog& d) {
                 EXPECT_EQ(d.window()->size(), QSize(800, 480));
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
+                EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
                 for (const RuntimeText& text : kRuntimeTexts) {
                     if (text.templateId != id)

@@ -2,7 +2,7 @@
 // keys ignored meanwhile), message 1102 and the empty field after a wrong code, the accepted flag.
 #include "ScreenTest.h"
 #include "app/CPasscodeDlg.h"
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -7,9 +7,11 @@
 #include "support/ScreenHarness.h"
 #include "support/TempDevice.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,6 +27,7 @@ protected:
         // the cases need.
         addLibrary("EN_", "EN_QMTDiagnostic.dll");
         addLibrary("DE_", "DE_QMTDiagnostic.dll");
+        addLibrary("JA_", "JA_QMTDiagnostic.dll");
         addLibrary("DE_", "FR_QMTDiagnostic.dll");
         platform::setLibraryFolder(libraries.path());
     }
@@ -132,16 +135,32 @@ TEST_F(StartupTest, LoadingAgainReleasesTheLibraryHeldAndKeepsNullOnlyWhenBothFa
     EXPECT_EQ(platform::resourceSource(), nullptr);
 }
 
-TEST_F(StartupTest, StartUpRunsTheMenuAndEndsWhenItCloses) {
-    settings("languageprefix=DE_\r\n");
-    harness.whenOpened(CMainMenuDlg::IDD, [](platform::ui::Dialog& menu) {
-        EXPECT_EQ(menu.control(1034).text(), "Beenden");
-        EXPECT_TRUE(ScreenHarness::press(menu, 1034));
-    });
-    EXPECT_FALSE(app.initInstance());
-    EXPECT_EQ(harness.openedScreens(), QList<unsigned>{CMainMenuDlg::IDD});
+TEST_F(StartupTest, StartUpRunsTheMenuInTheSettingsFilesLanguageAndEndsWhenItCloses) {
+    struct Case {
+        const char* prefix;
+        const char* title;
+        const char* exit;
+    };
+    const Case cases[] = {
+        {"DE_", "Service und Diagnose", "Beenden"},
+        {"JA_", "サービス・診断", "終了"},
+    };
+    for (const Case& c : cases) {
+        settings(QStringLiteral("[general]\r\nlanguageprefix=%1\r\n").arg(c.prefix));
+        harness.whenOpened(CMainMenuDlg::IDD, [&c](platform::ui::Dialog& menu) {
+            const auto* title = menu.window()->findChild<QLabel*>(QStringLiteral("title"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), QString::fromUtf8(c.title)) << c.prefix;
+            EXPECT_EQ(menu.control(1034).text(), QString::fromUtf8(c.exit)) << c.prefix;
+            EXPECT_TRUE(ScreenHarness::press(menu, 1034));
+        });
+        EXPECT_FALSE(app.initInstance());
+        EXPECT_EQ(QFileInfo(platform::libraryPath(app.LanguageDll())).fileName(),
+                  QString::fromLatin1(c.prefix) + "QMTDiagnostic.dll");
+        EXPECT_EQ(app.mainWindow(), nullptr);
+    }
+    EXPECT_EQ(harness.openedScreens(), QList<unsigned>(std::size(cases), CMainMenuDlg::IDD));
     EXPECT_EQ(app.registryKey(), "Local AppWizard-Generated Applications");
-    EXPECT_EQ(app.mainWindow(), nullptr);
 }
 
 TEST_F(StartupTest, WithNoLibraryAtAllNothingIsShownAndTheApplicationEnds) {

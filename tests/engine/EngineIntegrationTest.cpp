@@ -1,18 +1,24 @@
 // The driver client against the real stand-in over its sockets: construction, a printed page as a
-// PNG, the keyboard layout, the geometry record across a restart, fault injection, malformed frames
-// and a stand-in that dies in the middle of a page.
+// PNG, the keyboard layout, the geometry record across a restart, fault injection, malformed frames,
+// a stand-in that dies in the middle of a page, clients beyond the connection limit, a stop in the
+// middle of a delay, and the owner-only modes of the stand-in's folders and files.
+#include "platform/core/ChannelFrame.h"
 #include "platform/core/DeviceChannel.h"
 #include "printer/CDriverPrinter.h"
 #include "support/EngineProcess.h"
+#include "support/FileMode.h"
 #include "support/TempDevice.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -31,6 +37,38 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
+// A plain connection to a socket of the stand-in, -1 when it cannot be made.
+int connectTo(const QString& socket) {
+    const QByteArray path = socket.toLocal8Bit();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends one request frame without waiting for its answer.
+bool sendRequest(int fd, quint32 code, const QByteArray& input, quint32 outputLength) {
+    QByteArray frame(static_cast<qsizetype>(platform::kRequestHeaderSize), '\0');
+    platform::encodeRequestHeader(
+        {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), outputLength},
+        reinterpret_cast<quint8*>(frame.data()));
+    frame += input;
+    return ::send(fd, frame.constData(), static_cast<std::size_t>(frame.size()), MSG_NOSIGNAL) ==
+           frame.size();
+}
+
+// True once the stand-in has closed the connection (the read sees its end); false while it stays open.
+bool closedByPeer(int fd, int waitMs) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, waitMs) == 1 && ::recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
 class LiveEngine : public ::testing::Test {
 protected:
     explicit LiveEngine(
@@ -42,6 +80,9 @@ protected:
     QString log() const {
         QFile f(device.dir() + QStringLiteral("/engine/request.log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QString socket(const char* name) const {
+        return device.dir() + QStringLiteral("/run/") + QLatin1String(name);
     }
 
     // Prints lines 0..count-1; line j has dot j (and dot 1247) set.
@@ -186,6 +227,56 @@ TEST_F(LiveEngine, InjectedFailuresFromTheCommandLineAndTheControlFile) {
     EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
 }
 
+TEST_F(LiveEngine, WhatTheDiagnosticsScreensReadComesFromTheCommandLineAndTheControlFile) {
+    start({QStringLiteral("--sensors"), QStringLiteral("0x7F"), QStringLiteral("--analog-260"),
+           QStringLiteral("1023"), QStringLiteral("--analog-264"), QStringLiteral("0"),
+           QStringLiteral("--temperature"), QStringLiteral("25.5"), QStringLiteral("--geometry"),
+           QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"), QStringLiteral("--calibration-result"),
+           QStringLiteral("0x3"), QStringLiteral("--calibration-ms"), QStringLiteral("0")});
+    CDriverPrinter printer;
+    EXPECT_EQ(printer.ReadSensors(), 0x7F);
+    PXAEeprom_Memcell_Data cell;
+    ASSERT_TRUE(printer.GetMemCellData(cell));
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kFirstAnalogOffset), 1023u);
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset), 0u);
+    EXPECT_EQ(printer.GetThermistorTemp(), 25.5);
+    QuartzSensorVariables geometry;
+    ASSERT_TRUE(printer.GetPEBDimensions(geometry));
+    for (int i = 0; i < QuartzSensorVariables::kWordCount; ++i)
+        EXPECT_EQ(geometry.word(i), quint32(i + 1)) << i;
+    quint32 mask = 7;
+    EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+
+    QFile control(device.dir() + QStringLiteral("/engine/control.ini"));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+    control.write("sensors = 0\ntemperature = 40\n");
+    control.close();
+    EXPECT_EQ(printer.ReadSensors(), 0);
+    EXPECT_EQ(printer.GetThermistorTemp(), 40.0);
+    ASSERT_TRUE(printer.GetMemCellData(cell));
+    EXPECT_EQ(cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset), 0u) << "the command line's, kept";
+    EXPECT_EQ(printer.CalibrateSensors(mask), 3u);
+}
+
+TEST(StandInCommandLine, AValueThatDoesNotParseEndsItWithWhatTheOptionTakes) {
+    const TempDevice device;
+    const QStringList bad[] = {
+        {QStringLiteral("--temperature"), QStringLiteral("warm")},
+        {QStringLiteral("--geometry"), QStringLiteral("1,2,x")},
+        {QStringLiteral("--sensors"), QStringLiteral("-1")},
+        {QStringLiteral("--delay"), QStringLiteral("600001")},
+    };
+    for (const QStringList& arguments : bad) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess engine;
+        engine.start(QStringLiteral(QMT_ENGINE_PATH),
+                     QStringList{QStringLiteral("--device"), device.dir()} + arguments);
+        ASSERT_TRUE(engine.waitForFinished(kWaitMs));
+        EXPECT_EQ(engine.exitCode(), 2);
+        EXPECT_TRUE(engine.readAllStandardError().contains(arguments[0].toLatin1() + " takes "));
+    }
+}
+
 TEST_F(LiveEngine, DroppedConnectionFailsEveryLaterRequest) {
     start({QStringLiteral("--drop-after"), QStringLiteral("2")});
     CDriverPrinter printer; // two requests: raster width and RDW record
@@ -208,12 +299,8 @@ TEST_F(LiveEngine, WrongSizesAreRefusedAndMalformedFramesCloseOnlyTheirConnectio
     EXPECT_TRUE(platform::deviceIoControl(handle, 0x00186038, nullptr, 0, out.data(), 4, nullptr));
     EXPECT_TRUE(log().contains(QStringLiteral("refused")));
 
-    const QByteArray path = (device.dir() + QStringLiteral("/run/PRN1")).toLocal8Bit();
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const int fd = connectTo(socket("PRN1"));
+    ASSERT_GE(fd, 0);
     const char garbage[16] = {9, 9, 9, 9};
     ASSERT_EQ(::send(fd, garbage, sizeof garbage, MSG_NOSIGNAL), 16);
     char c;
@@ -225,26 +312,149 @@ TEST_F(LiveEngine, WrongSizesAreRefusedAndMalformedFramesCloseOnlyTheirConnectio
     EXPECT_TRUE(log().contains(QStringLiteral("malformed frame")));
 }
 
-TEST_F(LiveEngine, ClientsBeyondTheLimitAreTurnedAwayWhileOthersAreServed) {
-    start();
-    CDriverPrinter first;
-    const QByteArray path = (device.dir() + QStringLiteral("/run/PRN1")).toLocal8Bit();
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    std::vector<int> idle;
-    for (int i = 0; i < 80; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        idle.push_back(fd);
+// Holds `count` connections to the printer socket that never send a request.
+class IdleClients {
+public:
+    IdleClients(const QString& socket, int count) {
+        for (int i = 0; i < count; ++i)
+            fds.push_back(connectTo(socket));
     }
-    char c;
-    EXPECT_EQ(::recv(idle.back(), &c, 1, 0), 0) << "turned away";
-    EXPECT_EQ(first.GetRasterDots(), 1248u);
-    for (int fd : idle)
-        ::close(fd);
+    ~IdleClients() {
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    IdleClients(const IdleClients&) = delete;
+    IdleClients& operator=(const IdleClients&) = delete;
+    std::vector<int> fds;
+};
+
+TEST_F(LiveEngine, IdleConnectionsAtTheLimitDoNotLockOutANewClient) {
+    start();
+    const IdleClients idle(socket("PRN1"), 64);
+    ASSERT_EQ(std::count(idle.fds.begin(), idle.fds.end(), -1), 0);
+    CDriverPrinter printer;
+    EXPECT_TRUE(printer.IsOpen());
+    EXPECT_EQ(printer.GetRasterDots(), 1248u);
+    EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(2)), 1);
+    EXPECT_EQ(printer.GetKeyboardLayout(), 2u);
+    EXPECT_TRUE(closedByPeer(idle.fds[0], kWaitMs)) << "the longest idle made room";
+    EXPECT_TRUE(closedByPeer(idle.fds[1], kWaitMs));
+    EXPECT_FALSE(closedByPeer(idle.fds[2], 0));
+    EXPECT_TRUE(log().contains(QStringLiteral("PRN1 connection of process %1 closed to make room for a new "
+                                              "client (idle ")
+                                   .arg(::getpid())));
+}
+
+TEST_F(LiveEngine, ClientsBeyondTheLimitTakeThePlacesOfTheIdleThatWereNeverAnswered) {
+    start();
+    CDriverPrinter first; // answered on PRN1, never asked on KBD1
+    ASSERT_EQ(first.GetRasterDots(), 1248u);
+    const IdleClients idle(socket("PRN1"), 80);
+    // 82 connections for 64 places: the unanswered keyboard connection of the first client and the 17
+    // oldest idle ones give way.
+    ASSERT_TRUE(closedByPeer(idle.fds[16], kWaitMs));
+    EXPECT_TRUE(closedByPeer(idle.fds[0], 0));
     EXPECT_TRUE(
-        waitFor([] { return CDriverPrinter().IsOpen() && CDriverPrinter().GetRasterDots() == 1248; }));
+        log().contains(QStringLiteral("KBD1 connection of process %1 closed to make room").arg(::getpid())));
+    EXPECT_FALSE(closedByPeer(idle.fds[17], 0));
+    EXPECT_FALSE(closedByPeer(idle.fds.back(), 0));
+    EXPECT_EQ(first.GetRasterDots(), 1248u) << "an answered connection stays";
+}
+
+TEST_F(LiveEngine, ANewClientIsTurnedAwayOnlyWhenEveryConnectionIsBusy) {
+    start({QStringLiteral("--delay"), QStringLiteral("60000")});
+    IdleClients waiting(socket("PRN1"), 64);
+    for (int fd : waiting.fds)
+        ASSERT_TRUE(sendRequest(fd, 0x00186038, {}, 4));
+    ASSERT_TRUE(waitFor([&] { return log().count(QStringLiteral("GetRasterDots in=0 out=4 ok")) == 64; }));
+    const int late = connectTo(socket("KBD1"));
+    ASSERT_GE(late, 0);
+    EXPECT_TRUE(closedByPeer(late, kWaitMs));
+    ::close(late);
+    EXPECT_TRUE(waitFor([&] {
+        return log().contains(
+            QStringLiteral("KBD1 client of process %1 turned away: all 64 connections are busy")
+                .arg(::getpid()));
+    }));
+    EXPECT_FALSE(closedByPeer(waiting.fds[0], 0)) << "still waiting for its answer";
+}
+
+TEST(StoppingTheStandIn, EndsADelayAtOnceAndRemovesTheSockets) {
+    struct Case {
+        const char* what;
+        QString profile;
+        QStringList arguments;
+        quint32 code;
+        QByteArray input;
+        quint32 outputLength;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an injected delay",
+         {},
+         {QStringLiteral("--delay"), QStringLiteral("20000")},
+         0x00186038,
+         {},
+         4,
+         "GetRasterDots in=0 out=4 ok"},
+        {"a sensor calibration",
+         QStringLiteral("[engine]\ncalibration_ms = 20000\n"),
+         {},
+         0x001860A4,
+         QByteArray("\x07\0\0\0", 4),
+         4,
+         "CalibrateSensors in=4 out=4 ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDevice device(c.profile);
+        EngineProcess engine(QStringLiteral(QMT_ENGINE_PATH));
+        ASSERT_TRUE(engine.start(device.dir(), c.arguments));
+        const int fd = connectTo(device.dir() + QStringLiteral("/run/PRN1"));
+        ASSERT_TRUE(sendRequest(fd, c.code, c.input, c.outputLength));
+        const auto logged = [&] {
+            QFile f(device.dir() + QStringLiteral("/engine/request.log"));
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains(c.logged);
+        };
+        ASSERT_TRUE(waitFor(logged)) << "the request is in its delay";
+        QElapsedTimer stopping;
+        stopping.start();
+        EXPECT_EQ(engine.stop(), 0);
+        // A bound far below the delay; a stop that waited the delay out would take 20 s.
+        EXPECT_LT(stopping.elapsed(), 5000);
+        EXPECT_TRUE(closedByPeer(fd, 0)) << "closed without an answer";
+        ::close(fd);
+        EXPECT_FALSE(QFile::exists(device.dir() + QStringLiteral("/run/PRN1")));
+        EXPECT_FALSE(QFile::exists(device.dir() + QStringLiteral("/run/KBD1")));
+    }
+}
+
+TEST(StandInFiles, FoldersAndFilesAreOwnerOnlyAndOldFoldersAreNarrowed) {
+    const ScopedUmask umask(022);
+    TempDevice device(QStringLiteral("[engine]\ncut_ms = 0\n"));
+    for (const char* folder : {"/engine/printed", "/run"}) {
+        ASSERT_TRUE(QDir().mkpath(device.dir() + QLatin1String(folder)));
+        ASSERT_EQ(fileMode(device.dir() + QLatin1String(folder)), 0755);
+    }
+    EngineProcess engine(QStringLiteral(QMT_ENGINE_PATH));
+    ASSERT_TRUE(engine.start(device.dir()));
+    {
+        CDriverPrinter printer;
+        ASSERT_TRUE(printer.SetPrintSpeed(300000));
+        ASSERT_TRUE(printer.StartDoc());
+        ASSERT_TRUE(printer.StartPage());
+        const std::array<quint8, 156> line{};
+        ASSERT_EQ(printer.PrintRasterLine(line.data()), 156u);
+        ASSERT_TRUE(printer.EndPage());
+        ASSERT_TRUE(printer.DoSingleCut()); // writes the state file
+        ASSERT_TRUE(waitFor([&] { return !printer.IsPrinting() && !printer.IsPrintPending(); }));
+    }
+    EXPECT_EQ(engine.stop(), 0);
+    for (const char* folder : {"/engine", "/engine/printed", "/run"})
+        EXPECT_EQ(fileMode(device.dir() + QLatin1String(folder)), 0700) << folder;
+    for (const char* file : {"/engine/state.ini", "/engine/request.log", "/engine/printed/page-00001.png"})
+        EXPECT_EQ(fileMode(device.dir() + QLatin1String(file)), 0600) << file;
 }
 
 TEST_F(LiveEngine, HeadWarmsWhilePrinting) {

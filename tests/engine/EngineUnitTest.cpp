@@ -6,13 +6,17 @@
 #include "engine/PageImage.h"
 #include "engine/PrintModel.h"
 #include "engine/RequestParser.h"
+#include "platform/core/LittleEndian.h"
 #include "support/TempDevice.h"
 
 #include <QFile>
 #include <QImage>
 #include <QThread>
+#include <atomic>
+#include <bit>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -180,6 +184,46 @@ TEST(Controls, FileValuesReplaceTheCommandLines) {
         EXPECT_FALSE(base.overriddenBy(bad)) << bad;
 }
 
+TEST(Controls, EveryKeyTakesItsValuesAndRefusesOthers) {
+    const auto v = ControlValues{}.overriddenBy("sensors = 0xFFFF\n"
+                                                "analog_260 = 1023\n"
+                                                "analog_264 = 0\n"
+                                                "temperature = -12.75\n"
+                                                "geometry = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xFFFFFFFF\n"
+                                                "calibration_result = 0x7\n"
+                                                "calibration_fail = 4\n"
+                                                "calibration_ms = 60000\n");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->sensors, 0xFFFFu);
+    EXPECT_EQ(v->analog260, 1023u);
+    EXPECT_EQ(v->analog264, 0u);
+    EXPECT_EQ(v->temperature, -12.75);
+    EXPECT_EQ(v->geometry, (QList<quint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xFFFFFFFF}));
+    EXPECT_EQ(v->calibrationResult, 7u);
+    EXPECT_EQ(v->calibrationFail, 4u);
+    EXPECT_EQ(v->calibrationMs, 60000);
+    EXPECT_EQ(ControlValues{}.overriddenBy("geometry = 7")->geometry, QList<quint32>{7});
+    for (const char* bad :
+         {"sensors = 0x1FFFFFFFF", "analog_260 = -1", "analog_264 = ten", "temperature = nan",
+          "temperature = inf", "temperature = 1000.5", "temperature = -300", "geometry =", "geometry = 1,,3",
+          "geometry = 1,2,3,4,5,6,7,8,9,10,11,12,13", "calibration_result = x", "calibration_ms = 60001",
+          "calibration_ms = -1"}) {
+        EXPECT_FALSE(ControlValues{}.overriddenBy(bad)) << bad;
+        ControlValues kept;
+        const QString text = QString::fromLatin1(bad);
+        const auto eq = text.indexOf(u'=');
+        EXPECT_FALSE(kept.set(text.left(eq).trimmed(), text.mid(eq + 1).trimmed())) << bad;
+        EXPECT_FALSE(kept.sensors || kept.temperature || kept.geometry || kept.calibrationMs) << bad;
+    }
+    std::set<QString> keys, options;
+    for (const ControlKey& k : controlKeys()) {
+        keys.insert(QLatin1String(k.key));
+        options.insert(QLatin1String(k.option));
+    }
+    EXPECT_EQ(keys.size(), controlKeys().size());
+    EXPECT_EQ(options.size(), controlKeys().size());
+}
+
 TEST(EngineStateFile, RoundTripsAndFallsBackOnDamage) {
     TempDevice device;
     const QString file = device.dir() + QStringLiteral("/state.ini");
@@ -238,6 +282,27 @@ protected:
             d, {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), outputLength},
             input, 0);
     }
+
+    static bool command(Engine& e, quint32 code, const QByteArray& input = {}) {
+        return e
+            .handle(DriverDevice::Printer,
+                    {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), 0}, input, 0)
+            .success;
+    }
+    // A document and a page at a speed that prints a line in microseconds.
+    static void openFastPage(Engine& e) {
+        QByteArray fast(4, '\0');
+        fast[2] = 0x10; // 1048576 thousandths of an inch a second
+        ASSERT_TRUE(command(e, 0x0018603C, fast));
+        ASSERT_TRUE(command(e, 0x00186124));
+        ASSERT_TRUE(command(e, 0x0018612C));
+    }
+    static bool writeLine(Engine& e, const QByteArray& line) {
+        const platform::RequestHeader write{platform::FrameKind::Write, 0, static_cast<quint32>(line.size()),
+                                            0};
+        return e.handle(DriverDevice::Printer, write, line, 0).success;
+    }
+    static bool endPage(Engine& e) { return command(e, 0x00186130); }
 };
 
 TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
@@ -265,21 +330,9 @@ TEST_F(EngineRequests, EveryRowIsAnsweredWithItsSizesAndOtherSizesAreRefused) {
 TEST_F(EngineRequests, PagesOfAnEarlierRunAreKept) {
     const QString printed = platform::currentDevice()->engineDir + QStringLiteral("/printed/");
     const auto printOnePage = [](Engine& e) {
-        const auto ask = [&e](quint32 code, const QByteArray& input) {
-            return e.handle(DriverDevice::Printer,
-                            {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), 0},
-                            input, 0);
-        };
-        QByteArray fast(4, '\0');
-        fast[2] = 0x10; // 1048576 thousandths of an inch a second
-        ASSERT_TRUE(ask(0x0018603C, fast).success);
-        ASSERT_TRUE(ask(0x00186124, {}).success);
-        ASSERT_TRUE(ask(0x0018612C, {}).success);
-        const QByteArray line(e.rasterBytes(), '\x01');
-        const platform::RequestHeader write{platform::FrameKind::Write, 0, static_cast<quint32>(line.size()),
-                                            0};
-        ASSERT_TRUE(e.handle(DriverDevice::Printer, write, line, 0).success);
-        ASSERT_TRUE(ask(0x00186130, {}).success);
+        openFastPage(e);
+        ASSERT_TRUE(writeLine(e, QByteArray(e.rasterBytes(), '\x01')));
+        ASSERT_TRUE(endPage(e));
     };
     printOnePage(engine);
     QThread::msleep(2); // the line prints in microseconds at this speed
@@ -291,6 +344,128 @@ TEST_F(EngineRequests, PagesOfAnEarlierRunAreKept) {
     restarted.advance();
     EXPECT_TRUE(QFile::exists(printed + QStringLiteral("page-00002.png")));
     EXPECT_TRUE(QFile::exists(printed + QStringLiteral("page-00001.png")));
+}
+
+TEST_F(EngineRequests, ControlsSetEverythingTheDiagnosticsScreensRead) {
+    const auto controls = ControlValues{}.overriddenBy("sensors = 0x1BF\n"
+                                                       "analog_260 = 1023\n"
+                                                       "analog_264 = 7\n"
+                                                       "temperature = 25.5\n"
+                                                       "geometry = 1,2,3,4,5,6,7,8,9,10,11,12\n"
+                                                       "calibration_result = 7\n"
+                                                       "calibration_ms = 1234\n");
+    ASSERT_TRUE(controls);
+    Engine set(*platform::currentDevice(), *controls);
+    const auto ask = [&set](quint32 code, const QByteArray& input, quint32 outputLength) {
+        return set.handle(
+            DriverDevice::Printer,
+            {platform::FrameKind::IoControl, code, static_cast<quint32>(input.size()), outputLength}, input,
+            0);
+    };
+    const auto word = [](const QByteArray& bytes, int offset) {
+        return platform::readLe32(reinterpret_cast<const quint8*>(bytes.constData()) + offset);
+    };
+    EXPECT_EQ(word(ask(0x00182108, {}, 4).output, 0), 0x1BFu) << "bits above 6 as given";
+    const QByteArray cell = ask(0x0018608C, {}, 272).output;
+    ASSERT_EQ(cell.size(), 272);
+    EXPECT_EQ(word(cell, 260), 1023u);
+    EXPECT_EQ(word(cell, 264), 7u);
+    EXPECT_EQ(word(ask(0x0018608C, {}, 280).output, 264), 7u) << "the longer cell of the QRL91 too";
+    const QByteArray temperature = ask(0x00186104, {}, 8).output;
+    EXPECT_EQ(std::bit_cast<double>(platform::readLe64(reinterpret_cast<const quint8*>(temperature.data()))),
+              25.5);
+    const QByteArray geometry = ask(0x001860E4, {}, 48).output;
+    ASSERT_EQ(geometry.size(), 48);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(word(geometry, 4 * i), quint32(i + 1)) << i;
+    const EngineReply calibration = ask(0x001860A4, QByteArray("\x05\0\0\0", 4), 4);
+    EXPECT_EQ(word(calibration.output, 0), 7u) << "the result whatever the mask";
+    EXPECT_EQ(calibration.delayMs, 1234);
+}
+
+TEST_F(EngineRequests, WithoutControlsTheModelAnswers) {
+    const auto read = [this](quint32 code, quint32 outputLength, int offset) {
+        const QByteArray out = ask(code, {}, outputLength).output;
+        return platform::readLe32(reinterpret_cast<const quint8*>(out.constData()) + offset);
+    };
+    EXPECT_EQ(read(0x00182108, 4, 0), 0x15u);
+    EXPECT_EQ(read(0x0018608C, 272, 260), 620u);
+    EXPECT_EQ(read(0x0018608C, 272, 264), 281u) << "25 degrees on the 0 to 91 scale";
+    EXPECT_EQ(read(0x001860E4, 48, 16), 200u) << "the default rocker steps";
+
+    ControlValues hot;
+    hot.temperature = 91.0;
+    Engine heated(*platform::currentDevice(), hot);
+    const QByteArray cell =
+        heated.handle(DriverDevice::Printer, {platform::FrameKind::IoControl, 0x0018608C, 0, 272}, {}, 0)
+            .output;
+    EXPECT_EQ(platform::readLe32(reinterpret_cast<const quint8*>(cell.constData()) + 264), 1023u)
+        << "the second analogue word follows the temperature set";
+}
+
+TEST_F(EngineRequests, TheControlsGeometryIsSetWhenItComesIntoForceAndThenLeftToTheClients) {
+    const QString control = platform::currentDevice()->engineDir + QStringLiteral("/control.ini");
+    const auto writeControl = [&](const QByteArray& text) {
+        QFile f(control);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const auto geometry = [this] {
+        const QByteArray out = ask(0x001860E4, {}, 48).output;
+        QList<quint32> words;
+        for (int i = 0; i < 12; ++i)
+            words.append(platform::readLe32(reinterpret_cast<const quint8*>(out.constData()) + 4 * i));
+        return words;
+    };
+    const QList<quint32> defaults = geometry();
+    writeControl("geometry = 11, 22, 33\n");
+    QList<quint32> expected = defaults;
+    expected[0] = 11;
+    expected[1] = 22;
+    expected[2] = 33;
+    EXPECT_EQ(geometry(), expected) << "the words given, the others kept";
+
+    QByteArray sent(48, '\0');
+    sent[0] = 99;
+    ASSERT_TRUE(ask(0x0018610C, sent, 0).success);
+    writeControl("geometry = 11, 22, 33\ndelay_ms = 0\n"); // the same words
+    EXPECT_EQ(geometry().front(), 99u) << "the client's record stays";
+
+    writeControl("geometry = 5\n");
+    EXPECT_EQ(geometry().front(), 5u);
+    EXPECT_EQ(EngineState::load(platform::currentDevice()->engineDir + QStringLiteral("/state.ini"))
+                  .geometry.word(0),
+              5u)
+        << "kept across a restart";
+}
+
+// Each connection frames its requests into buffers of its own. The page keeps a copy of every line,
+// never the connection's buffer itself: that buffer is released on the connection's thread outside the
+// engine's lock while another connection's line may grow the page.
+TEST_F(EngineRequests, APageKeepsItsOwnCopyOfEveryLineWhicheverConnectionSentIt) {
+    openFastPage(engine);
+    std::atomic<bool> firstDone{false};
+    std::thread first([this, &firstDone] {
+        QByteArray line(engine.rasterBytes(), '\x01');
+        EXPECT_TRUE(writeLine(engine, line));
+        line = QByteArray();
+        // Relaxed: the second connection is ordered after the first by nothing but the engine's own lock.
+        firstDone.store(true, std::memory_order_relaxed);
+    });
+    while (!firstDone.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    EXPECT_TRUE(writeLine(engine, QByteArray(engine.rasterBytes(), '\x80')));
+    first.join();
+    ASSERT_TRUE(endPage(engine));
+    QThread::msleep(2);
+    engine.advance();
+
+    const QImage page(platform::currentDevice()->engineDir + QStringLiteral("/printed/page-00001.png"));
+    ASSERT_EQ(page.height(), 2);
+    EXPECT_EQ(page.pixel(7, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(0, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(7, 1), qRgb(255, 255, 255));
 }
 
 TEST_F(EngineRequests, CalibrationReportsEachSensor) {

@@ -1,6 +1,6 @@
 // A facade session against the real driver stand-in over its sockets: the printer type and the values
 // it selects, the geometry record and the lifetime counters kept by the stand-in, the serial in the
-// record, and a printed page.
+// record, and a printed page; then two sessions in a row against printers of different raster widths.
 #include "printer/CEPrinter.h"
 #include "support/EngineProcess.h"
 #include "support/TempDevice.h"
@@ -8,8 +8,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -73,3 +75,74 @@ TEST(FacadeSession, AgainstTheStandIn) {
         QDir(dev.dir() + QStringLiteral("/engine/printed")).entryList({QStringLiteral("*.png")}, QDir::Files);
     EXPECT_EQ(pages.size(), 1);
 }
+
+namespace {
+
+struct Head {
+    int type;
+    int dots;
+};
+
+void PrintTo(const Head& head, std::ostream* out) {
+    *out << "type " << head.type << ", " << head.dots << " dots";
+}
+
+// One facade session against a stand-in of `head`: a page of `lines` lines, each in a buffer of exactly
+// the head's line length with its first and last dot set; the page the stand-in wrote.
+QImage printOnePage(const Head& head, int lines) {
+    TempDevice dev(QStringLiteral("[engine]\nprinter_type = %1\nraster_dots = %2\ncut_ms = 0\n")
+                       .arg(head.type)
+                       .arg(head.dots));
+    EngineProcess engine(QStringLiteral(QMT_ENGINE_PATH));
+    if (!engine.start(dev.dir()))
+        return {};
+    CEPrinter::Create();
+    EXPECT_EQ(CEPrinter::GetRasterWidth(), head.dots);
+    CEPrinter::SetPrintSpeed(300000);
+    CEPrinter::StartDoc();
+    CEPrinter::StartPage();
+    const auto lineBytes = static_cast<std::size_t>(head.dots / 8);
+    for (int i = 0; i < lines; ++i) {
+        // On the heap, so that the sanitizer sees any read past the line.
+        std::vector<quint8> line(lineBytes, 0);
+        line.front() = 0x80;
+        line.back() = 0x01;
+        EXPECT_EQ(CEPrinter::PrintRasterLine(line.data(), false), head.dots / 8);
+    }
+    CEPrinter::EndPage();
+    QDeadlineTimer deadline(10000);
+    while (!CEPrinter::CheckForDone() && !deadline.hasExpired())
+        QThread::msleep(5);
+    CEPrinter::EndDoc();
+    CEPrinter::Destroy();
+    EXPECT_EQ(engine.stop(), 0);
+    return QImage(dev.dir() + QStringLiteral("/engine/printed/page-00001.png"));
+}
+
+class FacadeSessionsInARow : public ::testing::TestWithParam<std::pair<Head, Head>> {};
+
+TEST_P(FacadeSessionsInARow, EachPrintsLinesOfItsOwnPrintersWidth) {
+    for (const Head& head : {GetParam().first, GetParam().second}) {
+        SCOPED_TRACE(head.dots);
+        const QImage page = printOnePage(head, 20);
+        ASSERT_EQ(page.size(), QSize(head.dots, 20));
+        for (int y = 0; y < page.height(); ++y) {
+            EXPECT_EQ(page.pixel(0, y), qRgb(0, 0, 0)) << y;
+            EXPECT_EQ(page.pixel(1, y), qRgb(255, 255, 255)) << y;
+            EXPECT_EQ(page.pixel(head.dots - 2, y), qRgb(255, 255, 255)) << y;
+            EXPECT_EQ(page.pixel(head.dots - 1, y), qRgb(0, 0, 0)) << "the right end of line " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, FacadeSessionsInARow,
+                         ::testing::Values(std::pair{Head{58, 2592}, Head{56, 1248}},
+                                           std::pair{Head{56, 1248}, Head{58, 2592}}),
+                         [](const auto& info) {
+                             return QStringLiteral("From%1To%2")
+                                 .arg(info.param.first.dots)
+                                 .arg(info.param.second.dots)
+                                 .toStdString();
+                         });
+
+} // namespace

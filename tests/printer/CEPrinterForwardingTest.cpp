@@ -26,8 +26,7 @@ constexpr quint32 kDrawCutMarksCode = 0x00186134;
 QByteArray rdwRecord(quint8 type, quint16 dpi = 300, quint8 panels = 1) {
     QByteArray r(255, '\0');
     r[2] = static_cast<char>(type);
-    r[56] = static_cast<char>(dpi & 0xFF);
-    r[57] = static_cast<char>(dpi >> 8);
+    platform::writeLe16(reinterpret_cast<quint8*>(r.data()) + 56, dpi);
     r[84] = static_cast<char>(panels);
     return r;
 }

@@ -1,6 +1,8 @@
 // Little-endian byte strings and one-line result summaries for the driver client tests.
 #pragma once
 
+#include "platform/core/LittleEndian.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,15 +11,15 @@
 #include <type_traits>
 
 inline QByteArray le32(quint32 v) {
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(static_cast<char>(v >> (8 * i)));
+    QByteArray b(4, '\0');
+    platform::writeLe32(reinterpret_cast<quint8*>(b.data()), v);
     return b;
 }
 
 inline QByteArray le64(double d) {
-    const auto v = std::bit_cast<quint64>(d);
-    return le32(static_cast<quint32>(v)) + le32(static_cast<quint32>(v >> 32));
+    QByteArray b(8, '\0');
+    platform::writeLe64(reinterpret_cast<quint8*>(b.data()), std::bit_cast<quint64>(d));
+    return b;
 }
 
 inline QString summaryPart(bool v) {

@@ -1,6 +1,8 @@
 // The emulated RDW record: the constant bytes, the supplies laid over it and the panel conversions.
 #include "printer/EmulatedRdwRecord.h"
 
+#include "platform/core/LittleEndian.h"
+
 #include <array>
 #include <gtest/gtest.h>
 
@@ -17,11 +19,11 @@ Record built(eDummySupplies supply, std::uint8_t type = 56) {
 }
 
 unsigned le16(const Record& r, std::size_t at) {
-    return r[at] | (r[at + 1] << 8);
+    return platform::readLe16(r.data() + at);
 }
 
 unsigned le32(const Record& r, std::size_t at) {
-    return le16(r, at) | (le16(r, at + 2) << 16);
+    return platform::readLe32(r.data() + at);
 }
 
 } // namespace

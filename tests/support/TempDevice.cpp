@@ -2,6 +2,7 @@
 #include "TempDevice.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Utf16.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,6 @@ QByteArray utf16le(const QString& text, bool bom) {
     QByteArray out;
     if (bom)
         out.append("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(static_cast<char>(c.unicode() & 0xFF));
-        out.append(static_cast<char>(c.unicode() >> 8));
-    }
+    platform::appendUtf16Le(out, text);
     return out;
 }

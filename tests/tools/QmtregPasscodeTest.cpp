@@ -1,5 +1,5 @@
 // "qmtreg passcode set" fed through standard input, as a script would.
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 #include "support/TempDevice.h"
 
 #include <QFile>

@@ -93,6 +93,12 @@ TEST(Qmtreg, ReportsMissingKeysValuesAndBadUsage) {
         {QStringList{QStringLiteral("--device"), d + QStringLiteral("/none")} + words("list HKLM K"), 2, ""},
         {QStringList{QStringLiteral("--device")}, 2, ""},
         {QStringList{}, 2, ""},
+        {QStringList{QStringLiteral("--device"), d, QStringLiteral("--device"), d} + words("list HKLM K"), 2,
+         ""},
+        {QStringList{QStringLiteral("--device"), d} + words("set HKLM K V"), 2, ""},
+        {QStringList{QStringLiteral("--device"), d} + words("set HKLM K V --int 1 --text a"), 2, ""},
+        {QStringList{QStringLiteral("--device"), d} + words("get HKLM K Blob --text a"), 2, ""},
+        {QStringList{QStringLiteral("--device"), d} + words("passcode set --int 1"), 2, ""},
     };
     for (const Case& c : cases) {
         const Outcome r = qmtreg(c.args);
@@ -138,4 +144,20 @@ TEST(Qmtreg, UsesTheDeviceFolderOfTheEnvironmentWithoutDevice) {
     EXPECT_TRUE(CESystem::GetRegistryInt(platform::RegistryRoot::LocalMachine,
                                          QStringLiteral("Software\\Env"), QStringLiteral("V"), v));
     EXPECT_EQ(v, 5);
+}
+
+TEST(Qmtreg, TakesOptionsAnywhereAndOperandsAfterTwoDashes) {
+    TempDevice dev;
+    // The value first and the device folder between the operands; after "--" a name that begins with
+    // "-" is an operand.
+    const QStringList set =
+        words("set --text T HKCU") + QStringList{QStringLiteral("--device"), dev.dir()} + words("K -- -V");
+    const Outcome written = qmtreg(set);
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    const Outcome got =
+        qmtreg(QStringList{QStringLiteral("--device=") + dev.dir()} + words("get HKCU K -- -V"));
+    EXPECT_EQ(got.status, 0) << got.err.toStdString();
+    EXPECT_EQ(got.out, QStringLiteral("T\n"));
+    EXPECT_EQ(qmtreg(QStringList{QStringLiteral("--device"), dev.dir()} + words("get HKCU K -V")).status, 2)
+        << "without \"--\" it is an option the command does not know";
 }

@@ -1,7 +1,7 @@
 // Reading a new service passcode without echo and storing its hash.
 #include "PasscodeCommand.h"
 
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,14 +1,17 @@
 // qmtreg: reads and writes the registry hive of a device folder, for integrators and tests.
 #include "PasscodeCommand.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Utf16.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 using platform::RegistryKey;
 using platform::RegistryRoot;
@@ -37,6 +40,8 @@ QMT_DEVICE, or the current folder).
   passcode set
          asks twice for a new six-digit service passcode (without echo), or reads it from standard
          input when that is not a terminal, and stores only its hash; anything else is refused
+Options may stand anywhere; the word after --device, --int or --text is its value, whatever it looks
+like. After "--" every word is an operand (a KEY or VALUE that begins with "-").
 Exit status: 0 success, 1 key or value missing or the hive cannot be used, 2 bad usage.
 )";
 
@@ -67,9 +72,7 @@ QString rootName(RegistryRoot root) {
 QString display(std::uint32_t type, const QByteArray& data) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     if (type == platform::RegistryType::Number && data.size() == 4) {
-        const std::uint32_t v = bytes[0] | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-                                std::uint32_t{bytes[3]} << 24;
-        return QString::number(static_cast<std::int32_t>(v));
+        return QString::number(static_cast<std::int32_t>(platform::readLe32(bytes)));
     }
     if (type == platform::RegistryType::Text)
         return platform::decodeUtf16Le(bytes, data.size());
@@ -112,21 +115,16 @@ int get(RegistryRoot root, const QString& path, const QString& name) {
     return kOk;
 }
 
-int set(RegistryRoot root, const QString& path, const QString& name, const QString& kind,
-        const QString& value) {
-    std::optional<std::uint32_t> number;
-    if (kind == QLatin1StringView("--int")) {
-        number = parseNumber(value);
-        if (!number)
-            return fail(kUsage, QStringLiteral("--int takes a 32-bit decimal number, not \"%1\"").arg(value));
-    } else if (kind != QLatin1StringView("--text")) {
-        return fail(kUsage, QStringLiteral("set takes --int N or --text T, not %1").arg(kind));
-    }
+// Writes a number or a text.
+int set(RegistryRoot root, const QString& path, const QString& name,
+        const std::variant<std::uint32_t, QString>& value) {
     RegistryKey key = RegistryKey::create(root, path);
     if (!key.isOpen())
         return fail(kMissing, QStringLiteral("cannot create %1\\%2 in %3")
                                   .arg(rootName(root), path, platform::currentDevice()->registryFile));
-    const bool written = number ? key.writeNumber(name, *number) : key.writeText(name, value);
+    const auto* number = std::get_if<std::uint32_t>(&value);
+    const bool written =
+        number ? key.writeNumber(name, *number) : key.writeText(name, std::get<QString>(value));
     key.close();
     if (!written || !platform::flushRegistry(root))
         return fail(kMissing, QStringLiteral("cannot write %1 under %2\\%3").arg(name, rootName(root), path));
@@ -146,49 +144,72 @@ int list(RegistryRoot root, const QString& path) {
 
 int main(int argc, char** argv) {
     QStringList args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    // Help is asked for where an option stands; later it is an operand ("--text -h" writes "-h").
-    const auto asksForHelp = [](const QString& arg) {
-        return arg == QLatin1StringView("--help") || arg == QLatin1StringView("-h");
-    };
-    if (asksForHelp(args.value(0)) ||
-        (args.value(0) == QLatin1StringView("--device") && asksForHelp(args.value(2)))) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("help"));
+    const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("device folder"),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption number(QStringLiteral("int"), QStringLiteral("a number to set"),
+                                    QStringLiteral("N"));
+    const QCommandLineOption text(QStringLiteral("text"), QStringLiteral("a text to set"),
+                                  QStringLiteral("T"));
+    parser.addOptions({help, device, number, text});
+    if (!parser.parse(args))
+        return fail(kUsage, parser.errorText() + QStringLiteral(" (try --help)"));
+    if (parser.isSet(help)) {
         std::fputs(kHelp, stdout);
         return kOk;
     }
-    if (!args.isEmpty() && args.first() == QLatin1StringView("--device")) {
-        if (args.size() < 2)
-            return fail(kUsage, QStringLiteral("--device needs a folder"));
-        const QString dir = args.at(1);
+    for (const QCommandLineOption* option : {&device, &number, &text}) {
+        if (parser.values(*option).size() > 1)
+            return fail(kUsage, QStringLiteral("--%1 stands once").arg(option->names().constFirst()));
+    }
+    if (parser.isSet(device)) {
+        const QString dir = parser.value(device);
         if (!QDir(dir).exists())
             return fail(kUsage, QStringLiteral("no device folder %1").arg(dir));
         platform::useDevice(dir);
-        args = args.mid(2);
     }
-    const QString command = args.value(0);
+    const QStringList operands = parser.positionalArguments();
+    const QString command = operands.value(0);
+    const bool setsValue = parser.isSet(number) || parser.isSet(text);
+    if (command == QLatin1StringView("set")) {
+        if (parser.isSet(number) == parser.isSet(text))
+            return fail(kUsage, QStringLiteral("set takes one of --int N and --text T (try --help)"));
+    } else if (setsValue && !command.isEmpty()) {
+        return fail(kUsage, QStringLiteral("%1 takes no --int or --text (try --help)").arg(command));
+    }
     if (command == QLatin1StringView("passcode")) {
-        if (args.size() != 2 || args.at(1) != QLatin1StringView("set"))
+        if (operands.size() != 2 || operands.at(1) != QLatin1StringView("set"))
             return fail(kUsage, QStringLiteral("passcode takes the one command set (try --help)"));
         return setPasscode();
     }
     const qsizetype wanted = command == QLatin1StringView("get")    ? 4
-                             : command == QLatin1StringView("set")  ? 6
+                             : command == QLatin1StringView("set")  ? 4
                              : command == QLatin1StringView("list") ? 3
                                                                     : -1;
     if (wanted < 0)
         return fail(kUsage, command.isEmpty()
                                 ? QStringLiteral("no command (try --help)")
                                 : QStringLiteral("unknown command %1 (try --help)").arg(command));
-    if (args.size() != wanted)
+    if (operands.size() != wanted)
         return fail(kUsage,
                     QStringLiteral("%1 takes %2 arguments (try --help)").arg(command).arg(wanted - 1));
-    const auto root = parseRoot(args.at(1));
+    const auto root = parseRoot(operands.at(1));
     if (!root)
-        return fail(kUsage, QStringLiteral("ROOT is HKLM or HKCU, not %1").arg(args.at(1)));
+        return fail(kUsage, QStringLiteral("ROOT is HKLM or HKCU, not %1").arg(operands.at(1)));
     if (command == QLatin1StringView("get"))
-        return get(*root, args.at(2), args.at(3));
-    if (command == QLatin1StringView("set"))
-        return set(*root, args.at(2), args.at(3), args.at(4), args.at(5));
-    return list(*root, args.at(2));
+        return get(*root, operands.at(2), operands.at(3));
+    if (command == QLatin1StringView("set")) {
+        if (parser.isSet(text))
+            return set(*root, operands.at(2), operands.at(3), parser.value(text));
+        const auto value = parseNumber(parser.value(number));
+        if (!value)
+            return fail(
+                kUsage,
+                QStringLiteral("--int takes a 32-bit decimal number, not \"%1\"").arg(parser.value(number)));
+        return set(*root, operands.at(2), operands.at(3), *value);
+    }
+    return list(*root, operands.at(2));
 }

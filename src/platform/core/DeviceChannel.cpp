@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -117,7 +118,8 @@ std::shared_ptr<Channel> channelOf(DeviceHandle handle) {
     return it == gChannels.end() ? nullptr : it->second;
 }
 
-int connectTo(const QString& socketPath) {
+// A connected socket whose connect, sends and receives each give up after `timeoutMs` without progress.
+int connectTo(const QString& socketPath, int timeoutMs) {
     const QByteArray path = socketPath.toLocal8Bit();
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
@@ -127,10 +129,14 @@ int connectTo(const QString& socketPath) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    int rc;
-    do {
-        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
-    } while (rc < 0 && errno == EINTR);
+    const timeval bound{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    int rc = -1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound) == 0 &&
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) == 0) {
+        do {
+            rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+        } while (rc < 0 && errno == EINTR);
+    }
     if (rc < 0) {
         ::close(fd);
         return -1;
@@ -145,7 +151,8 @@ DeviceHandle openDevice(const QString& name) {
     const auto match = deviceName.match(name);
     if (!match.hasMatch())
         return kInvalidDeviceHandle;
-    const int fd = connectTo(currentDevice()->runDir + u'/' + match.captured(1).toUpper());
+    const auto device = currentDevice();
+    const int fd = connectTo(device->runDir + u'/' + match.captured(1).toUpper(), device->receiveTimeoutMs);
     if (fd < 0)
         return kInvalidDeviceHandle;
     auto channel = std::make_shared<Channel>(fd);

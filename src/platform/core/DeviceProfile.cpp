@@ -92,6 +92,16 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
         p.forcedReset = reset;
     else
         qWarning("platform.ini: forced_reset \"%s\" is neither record nor exit", qPrintable(reset));
+
+    const QString timeout = text("receive_timeout_ms", QString::number(p.receiveTimeoutMs));
+    bool okTimeout = false;
+    const int timeoutMs = timeout.toInt(&okTimeout);
+    constexpr int kMaxTimeoutMs = 3600000;
+    if (okTimeout && timeoutMs >= 1 && timeoutMs <= kMaxTimeoutMs)
+        p.receiveTimeoutMs = timeoutMs;
+    else
+        qWarning("platform.ini: receive_timeout_ms \"%s\" is not 1 to %d; using %d", qPrintable(timeout),
+                 kMaxTimeoutMs, p.receiveTimeoutMs);
     return p;
 }
 

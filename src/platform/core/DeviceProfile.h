@@ -11,9 +11,14 @@
 //   os_version       = 5.0                     operating-system major.minor version (5.x or 8.0)
 //   default_language = 0x0409                  default language identifier
 //   code_page        = 1252                    the 8-bit code page (1252 or 28591)
-//   program          = \Boot\QMTDiagnostic.exe the running program's CE file name
+//   program          = \Boot\QMTDiagnostic.exe the running program's CE file name; its folder also
+//                                              shows the application's installed files (PathResolver.h)
 //   forced_reset     = record                  "record": note the reset in forced_resets.log and return;
 //                                              "exit": note it and end the process (ForcedReset.h)
+//   receive_timeout_ms = 120000                how long a driver request waits on a silent driver (1 to
+//                                              3600000 ms); then the request and its handle fail
+//                                              (DeviceChannel.h). The default leaves room for the slowest
+//                                              request, the sensor calibration (up to a minute).
 //
 // Other sections (for example [engine]) belong to the programs that read them through setting().
 #pragma once
@@ -37,6 +42,7 @@ public:
     int codePage = 1252;
     QString programPath = QStringLiteral("\\Boot\\QMTDiagnostic.exe");
     QString forcedReset = QStringLiteral("record");
+    int receiveTimeoutMs = 120000;
 
     // Reads DIR/platform.ini (a missing file gives the defaults). Values that do not parse keep their
     // default and are reported through qWarning.

@@ -2,6 +2,8 @@
 // value (the device's HDC); the driver behind it is whatever the display layer, or a test, opened it on.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
@@ -14,7 +16,7 @@ using DisplayContextHandle = std::intptr_t;
 inline constexpr DisplayContextHandle kInvalidDisplayContext = -1;
 
 // A display driver's escape entry.
-class DisplayDriver {
+class QMT_SUPPORT_EXPORT DisplayDriver {
 public:
     virtual ~DisplayDriver() = default;
     // Carries out one escape with its input bytes. By the escape convention a result above 0 means done,
@@ -23,12 +25,12 @@ public:
 };
 
 // Opens a device context on `driver`; the handle is never 0 or -1 and stays valid until closed.
-DisplayContextHandle openDisplayContext(std::shared_ptr<DisplayDriver> driver);
+QMT_SUPPORT_EXPORT DisplayContextHandle openDisplayContext(std::shared_ptr<DisplayDriver> driver);
 // Closes a context; an unknown handle is ignored.
-void closeDisplayContext(DisplayContextHandle dc);
+QMT_SUPPORT_EXPORT void closeDisplayContext(DisplayContextHandle dc);
 
 // Sends an escape that answers no output bytes. A handle that names no open context (0 and -1 included)
 // fails with -1; otherwise the driver's result is returned unchanged.
-int displayEscape(DisplayContextHandle dc, int code, QByteArrayView input);
+QMT_SUPPORT_EXPORT int displayEscape(DisplayContextHandle dc, int code, QByteArrayView input);
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // manual-reset, optionally named so that every part of the process that opens the name meets one event.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace platform {
 
-class Event {
+class QMT_SUPPORT_EXPORT Event {
 public:
     enum class Reset { Auto, Manual };
 

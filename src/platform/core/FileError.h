@@ -1,6 +1,8 @@
 // Error codes of the CE file namespace, kept per thread like the device's last-error value.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 namespace platform {
 
 enum class FileError {
@@ -17,10 +19,10 @@ enum class FileError {
 };
 
 // The file error for a host errno value; `missing` is what a missing entry (ENOENT) means to the caller.
-FileError fileErrorFromErrno(int err, FileError missing);
+QMT_SUPPORT_EXPORT FileError fileErrorFromErrno(int err, FileError missing);
 
 // The error of the last failed file operation of the calling thread.
-FileError lastFileError();
-void setLastFileError(FileError error);
+QMT_SUPPORT_EXPORT FileError lastFileError();
+QMT_SUPPORT_EXPORT void setLastFileError(FileError error);
 
 } // namespace platform

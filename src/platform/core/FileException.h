@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/FileError.h"
+#include "platform/core/SupportExport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-class FileException : public std::exception {
+class QMT_SUPPORT_EXPORT FileException : public std::exception {
 public:
     FileException() = default;
     FileException(FileError cause, const QString& fileName);

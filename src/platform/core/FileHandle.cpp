@@ -2,6 +2,7 @@
 #include "platform/core/FileHandle.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/ShareTable.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -83,6 +84,10 @@ FileHandle FileHandle::open(const QString& cePath, unsigned access, unsigned sha
     }
     if (resolved->exists && creation == Creation::CreateNew) {
         setLastFileError(FileError::AlreadyExists);
+        return h;
+    }
+    if (resolved->installed && ((access & Write) || truncates(creation))) {
+        setLastFileError(FileError::AccessDenied);
         return h;
     }
     const QByteArray host = resolved->hostPath.toLocal8Bit();

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "platform/core/FileError.h"
-#include "platform/core/ShareTable.h"
+#include "platform/core/FileIdentity.h"
+#include "platform/core/SupportExport.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace platform {
 
-class FileHandle {
+class QMT_SUPPORT_EXPORT FileHandle {
 public:
     enum Access : unsigned { Read = 1, Write = 2 };
     enum Share : unsigned { ShareNone = 0, ShareRead = 1, ShareWrite = 2, ShareDelete = 4 };

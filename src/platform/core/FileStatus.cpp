@@ -23,7 +23,7 @@ std::optional<FileStatus> fileStatus(const QString& cePath) {
     status.accessed = info.lastRead();
     status.isDirectory = info.isDir();
     status.size = status.isDirectory ? 0 : info.size();
-    status.readOnly = !info.isWritable();
+    status.readOnly = resolved->installed || !info.isWritable();
     setLastFileError(FileError::None);
     return status;
 }

@@ -1,6 +1,8 @@
 // The status of a file or folder of the CE namespace: times, size and attributes.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -20,6 +22,6 @@ struct FileStatus {
 
 // The status of an existing entry; nothing, with the reason in the thread's last file error, when the
 // path does not name one. The root itself has no status.
-std::optional<FileStatus> fileStatus(const QString& cePath);
+QMT_SUPPORT_EXPORT std::optional<FileStatus> fileStatus(const QString& cePath);
 
 } // namespace platform

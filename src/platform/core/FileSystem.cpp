@@ -55,6 +55,19 @@ bool wildcardMatch(QStringView pattern, QStringView name) {
     return p == pattern.size();
 }
 
+// The first entry of a host folder, in name order, that `pattern` matches.
+std::optional<DirEntry> firstMatch(const QString& hostDir, const QString& pattern, QDir::Filters kinds) {
+    const QFileInfoList entries =
+        QDir(hostDir).entryInfoList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (wildcardMatch(pattern, info.fileName())) {
+            setLastFileError(FileError::None);
+            return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
+        }
+    }
+    return std::nullopt;
+}
+
 bool fail(FileError e) {
     setLastFileError(e);
     return false;
@@ -93,15 +106,13 @@ std::optional<DirEntry> findFirstEntry(const QString& cePath) {
         setLastFileError(FileError::None);
         return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
     }
-    const QFileInfoList entries =
-        QDir(dir->hostPath)
-            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        if (wildcardMatch(pattern, info.fileName())) {
-            setLastFileError(FileError::None);
-            return DirEntry{info.fileName(), info.isDir(), info.isDir() ? 0 : info.size()};
-        }
-    }
+    if (auto entry = firstMatch(dir->hostPath, pattern, QDir::AllEntries))
+        return entry;
+    // Beneath the device's own files, the program's folder holds the program's installed files.
+    const QString installed = installedFilesFolder(folder);
+    if (!installed.isEmpty())
+        if (auto entry = firstMatch(installed, pattern, QDir::Files))
+            return entry;
     setLastFileError(FileError::FileNotFound);
     return std::nullopt;
 }
@@ -174,7 +185,7 @@ bool deleteFile(const QString& cePath) {
     const auto target = resolveCePath(cePath, Resolve::Existing);
     if (!target)
         return false;
-    if (target->isDirectory)
+    if (target->isDirectory || target->installed)
         return fail(FileError::AccessDenied);
     if (blockedBySharing(target->hostPath))
         return fail(FileError::SharingViolation);
@@ -189,6 +200,8 @@ bool moveFile(const QString& from, const QString& to) {
     const auto src = resolveCePath(from, Resolve::Existing);
     if (!src)
         return false;
+    if (src->installed)
+        return fail(FileError::AccessDenied);
     const auto dst = resolveCePath(to, Resolve::AllowNew);
     if (!dst)
         return false;

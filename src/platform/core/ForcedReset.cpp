@@ -2,6 +2,7 @@
 #include "platform/core/ForcedReset.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@ bool requestForcedReset() {
     QFile log(QDir(device->deviceDir).filePath(QLatin1String(kForcedResetLog)));
     const QByteArray line =
         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1() + " forced reset\n";
+    makePrivateFile(log.fileName());
     const bool noted = log.open(QIODevice::WriteOnly | QIODevice::Append) && log.write(line) == line.size();
     log.close();
     if (device->forcedReset == QLatin1String("exit"))

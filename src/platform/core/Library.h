@@ -2,6 +2,8 @@
 // and are named by a plain file name, never looked up through a search path.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QString>
 
 namespace platform {
@@ -11,23 +13,23 @@ struct LoadedLibrary;
 using LibraryHandle = LoadedLibrary*;
 
 // The folder libraries are loaded from: the running program's own folder unless set.
-QString libraryFolder();
+QMT_SUPPORT_EXPORT QString libraryFolder();
 // Points library loading at another absolute folder (tests, tools); empty restores the default.
-void setLibraryFolder(const QString& absoluteDir);
+QMT_SUPPORT_EXPORT void setLibraryFolder(const QString& absoluteDir);
 
 // True for a name that stays inside one folder: not empty, no "/" or "\", no "..", no NUL or other
 // control character, none of the characters the device's file system refuses (<>:"|?*).
-bool isPlainFileName(const QString& name);
+QMT_SUPPORT_EXPORT bool isPlainFileName(const QString& name);
 
 // Loads `fileName` from the library folder by its absolute path. Null when the name is not a plain file
 // name, the file is missing, or it cannot be loaded.
-LibraryHandle loadLibrary(const QString& fileName);
+QMT_SUPPORT_EXPORT LibraryHandle loadLibrary(const QString& fileName);
 // Releases a library from loadLibrary; null does nothing.
-void releaseLibrary(LibraryHandle library);
+QMT_SUPPORT_EXPORT void releaseLibrary(LibraryHandle library);
 
 // The address of an exported symbol, or null.
-void* librarySymbol(LibraryHandle library, const char* name);
+QMT_SUPPORT_EXPORT void* librarySymbol(LibraryHandle library, const char* name);
 // The absolute path the library was loaded from (empty for null).
-QString libraryPath(LibraryHandle library);
+QMT_SUPPORT_EXPORT QString libraryPath(LibraryHandle library);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/core/FileException.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/FileStatus.h"
+#include "platform/core/SupportExport.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace platform {
 // The security attributes of a new folder. The device's file system keeps none, so callers pass null.
 struct SecurityAttributes;
 
-class NamedFile {
+class QMT_SUPPORT_EXPORT NamedFile {
 public:
     // Open flags: one access mode, one share mode and the creation bits; other bits are ignored.
     enum OpenFlags : unsigned {

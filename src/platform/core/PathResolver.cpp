@@ -2,6 +2,7 @@
 #include "platform/core/PathResolver.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Library.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,34 @@ std::optional<QString> findEntry(const QString& dir, const QString& name) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     return std::nullopt;
+}
+
+// True when `parts`, a CE path's components, name the running program's folder.
+bool isProgramFolder(const QStringList& parts) {
+    QStringList program = cePathComponents(currentDevice()->programPath);
+    if (program.isEmpty())
+        return false;
+    program.removeLast();
+    if (parts.size() != program.size())
+        return false;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (parts[i].compare(program[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+// The program's installed file `name`, when the application's folder has one.
+std::optional<ResolvedPath> installedFile(const QString& name) {
+    const QString folder = libraryFolder();
+    if (!QFileInfo(folder).isAbsolute())
+        return std::nullopt;
+    const auto entry = findEntry(folder, name);
+    if (!entry)
+        return std::nullopt;
+    const QString path = folder + u'/' + *entry;
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return ResolvedPath{path, true, false, true};
 }
 
 bool isInside(const QString& canonicalRoot, const QString& canonicalPath) {
@@ -63,6 +92,9 @@ std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode) {
         }
         const auto entry = findEntry(current, parts[i]);
         if (!entry) {
+            if (last && isProgramFolder(parts.mid(0, i)))
+                if (auto installed = installedFile(parts[i]))
+                    return installed;
             if (last && mode == Resolve::AllowNew)
                 return ResolvedPath{current + u'/' + parts[i], false, false};
             setLastFileError(last ? FileError::FileNotFound : FileError::PathNotFound);
@@ -83,6 +115,10 @@ std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode) {
     }
     const QFileInfo info(current);
     return ResolvedPath{current, info.exists(), info.isDir()};
+}
+
+QString installedFilesFolder(const QString& ceFolder) {
+    return isProgramFolder(cePathComponents(ceFolder)) ? libraryFolder() : QString();
 }
 
 } // namespace platform

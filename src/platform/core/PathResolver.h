@@ -5,6 +5,12 @@
 // ".." components, names holding a NUL, and anything that would leave the root (a host symbolic link
 // pointing outside included) fail like a missing path. A path without a leading separator is taken from
 // the root, as the device has no current folder.
+//
+// The running program's folder (the folder of the profile's program, "\Boot" by default) also holds
+// the program's installed files: the files of the application's own folder (Library.h's libraryFolder:
+// the language libraries and the language catalogue) show there beneath the device's own files, which
+// come first under the same name. They can be read and found but not written, replaced, moved or
+// deleted. The device must have that folder for them to show.
 #pragma once
 
 #include "platform/core/FileError.h"
@@ -19,6 +25,7 @@ struct ResolvedPath {
     QString hostPath;    // absolute host path
     bool exists = false; // the final component exists on the host
     bool isDirectory = false;
+    bool installed = false; // one of the program's installed files: read-only
 };
 
 enum class Resolve {
@@ -32,5 +39,9 @@ QStringList cePathComponents(const QString& cePath);
 // Resolves a CE path; on failure sets the thread's last file error and returns nothing.
 // The root itself ("\") resolves to the file root.
 std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode);
+
+// The host folder of the program's installed files when `ceFolder` is the running program's folder;
+// empty otherwise.
+QString installedFilesFolder(const QString& ceFolder);
 
 } // namespace platform

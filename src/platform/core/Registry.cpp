@@ -4,6 +4,8 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/LittleEndian.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
 
 #include <QFile>
@@ -159,6 +161,12 @@ bool RegistryHive::exec(const char* sql) {
 bool RegistryHive::openDatabase(bool create) {
     if (!create && !QFileInfo(m_file).isFile())
         return false;
+    // The hive holds the service passcode's hash, so it is owner-only. SQLite gives the -wal and -shm
+    // files it makes the hive's mode; side files left with a wider one by an earlier run are narrowed.
+    if (create)
+        makePrivateFile(m_file);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        narrowExistingFile(m_file + QLatin1String(suffix));
     const QByteArray path = QFile::encodeName(m_file);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
@@ -380,9 +388,8 @@ bool RegistryKey::write(const QString& name, std::uint32_t type, const void* dat
 }
 
 bool RegistryKey::writeNumber(const QString& name, std::uint32_t value) {
-    const unsigned char bytes[4] = {
-        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
-        static_cast<unsigned char>((value >> 16) & 0xFF), static_cast<unsigned char>(value >> 24)};
+    std::uint8_t bytes[4];
+    writeLe32(bytes, value);
     return write(name, RegistryType::Number, bytes, sizeof bytes);
 }
 

@@ -4,8 +4,11 @@
 // Key paths are "\"-separated ("System\GDI\Drivers"); empty components are skipped, so "" and "\" name
 // the root itself. Key and value names match without regard to letter case and keep the spelling they
 // were created with. A value is a type number (RegistryType) and bytes. Every write is a committed,
-// synced transaction of its own, so a write that returned survives a crash of the writer.
+// synced transaction of its own, so a write that returned survives a crash of the writer. The hive and
+// its -wal and -shm files are owner-only (0600): it holds the service passcode's hash.
 #pragma once
+
+#include "platform/core/SupportExport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -48,7 +51,7 @@ constexpr std::uint32_t kRegistryMaxValueBytes = 1u << 20;
 class RegistryHive;
 
 // An open key. Move-only; closes itself.
-class RegistryKey {
+class QMT_SUPPORT_EXPORT RegistryKey {
 public:
     RegistryKey() = default;
     RegistryKey(RegistryKey&&) noexcept = default;
@@ -89,8 +92,8 @@ private:
 
 // Makes everything written under the root so far durable. Writes are synced when they commit, so this
 // only confirms that the hive is reachable; false when it cannot be opened.
-bool flushRegistry(RegistryRoot root);
+QMT_SUPPORT_EXPORT bool flushRegistry(RegistryRoot root);
 // How often the root has been flushed in this process (lets tests see a flush).
-std::uint64_t registryFlushCount(RegistryRoot root);
+QMT_SUPPORT_EXPORT std::uint64_t registryFlushCount(RegistryRoot root);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Library.h"
+#include "platform/core/SupportExport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,15 +14,15 @@ namespace platform {
 
 // Makes `library` (null included) the resource source. The caller keeps the library loaded while it is
 // the source.
-void setResourceSource(LibraryHandle library);
-LibraryHandle resourceSource();
+QMT_SUPPORT_EXPORT void setResourceSource(LibraryHandle library);
+QMT_SUPPORT_EXPORT LibraryHandle resourceSource();
 
 // The dialog template with that ID from the current source; nothing when there is no source, the source
 // is not a language resource library, or it has no such template.
-std::optional<QByteArray> resourceTemplate(unsigned id);
+QMT_SUPPORT_EXPORT std::optional<QByteArray> resourceTemplate(unsigned id);
 // The string with that ID from the current source, as resourceTemplate.
-std::optional<QString> resourceString(unsigned id);
+QMT_SUPPORT_EXPORT std::optional<QString> resourceString(unsigned id);
 // The IDs of every template of the current source, ascending.
-QList<unsigned> resourceTemplateIds();
+QMT_SUPPORT_EXPORT QList<unsigned> resourceTemplateIds();
 
 } // namespace platform

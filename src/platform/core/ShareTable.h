@@ -3,17 +3,11 @@
 // and inode, so every name of a file (any letter case) meets the same entry.
 #pragma once
 
-#include <compare>
-#include <cstdint>
+#include "platform/core/FileIdentity.h"
+
 #include <optional>
 
 namespace platform {
-
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    auto operator<=>(const FileIdentity&) const = default;
-};
 
 // The identity of the file at a host path, or nothing when it cannot be read.
 std::optional<FileIdentity> fileIdentity(const char* hostPath);

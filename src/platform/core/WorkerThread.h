@@ -1,6 +1,8 @@
 // Worker threads that take one argument, as the device's thread API does, and sleeping.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <memory>
 
 namespace platform {
@@ -8,7 +10,7 @@ namespace platform {
 using ThreadProc = unsigned (*)(void* argument);
 
 // A started thread. Dropping the handle does not stop the thread; it runs to its end on its own.
-class WorkerThread {
+class QMT_SUPPORT_EXPORT WorkerThread {
 public:
     // Starts `proc(argument)` on a new thread; nothing when no thread can be made.
     static std::shared_ptr<WorkerThread> start(ThreadProc proc, void* argument);
@@ -26,6 +28,6 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-void sleepMs(unsigned milliseconds);
+QMT_SUPPORT_EXPORT void sleepMs(unsigned milliseconds);
 
 } // namespace platform

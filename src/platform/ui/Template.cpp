@@ -1,12 +1,13 @@
-// Template loading through QUiLoader, standard widgets only, and the check of the declared controls.
+// Template loading through QUiLoader (standard widgets only, no plug-ins) and the check of the declared
+// controls.
 #include "platform/ui/Template.h"
 
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/TemplateLoader.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
-#include <QUiLoader>
 #include <QWidget>
 #include <memory>
 
@@ -22,8 +23,7 @@ QWidget* loadTemplateForm(unsigned templateId, const DialogClass& dialogClass, Q
         problem = where + QStringLiteral("is missing");
         return nullptr;
     }
-    QUiLoader loader;
-    loader.clearPluginPaths(); // templates use the standard widgets only; no plug-in code is loaded
+    TemplateLoader loader;
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -19,18 +19,21 @@ TEST(DeviceProfile, DefaultsWithoutAProfile) {
     EXPECT_EQ(p->defaultLanguageId, 0x0409);
     EXPECT_EQ(p->codePage, 1252);
     EXPECT_EQ(p->forcedReset, QStringLiteral("record"));
+    EXPECT_EQ(p->receiveTimeoutMs, 120000) << "room for a calibration of a minute";
 }
 
 TEST(DeviceProfile, ReadsEveryKeyAndKeepsOtherSections) {
-    TempDevice dev(QStringLiteral("; a device\n[Device]\nOS_Version = 8.0\ndefault_language = 0x0407\n"
-                                  "code_page = 28591\nfile_root = root\nforced_reset = exit\n"
-                                  "[engine]\nprinter_type = 62\n"));
+    TempDevice dev(
+        QStringLiteral("; a device\n[Device]\nOS_Version = 8.0\ndefault_language = 0x0407\n"
+                       "code_page = 28591\nfile_root = root\nforced_reset = exit\nreceive_timeout_ms = 250\n"
+                       "[engine]\nprinter_type = 62\n"));
     const auto p = currentDevice();
     EXPECT_EQ(p->osMajor, 8);
     EXPECT_EQ(p->defaultLanguageId, 0x0407);
     EXPECT_EQ(p->codePage, 28591);
     EXPECT_EQ(p->fileRoot, QDir(dev.dir()).absoluteFilePath(QStringLiteral("root")));
     EXPECT_EQ(p->forcedReset, QStringLiteral("exit"));
+    EXPECT_EQ(p->receiveTimeoutMs, 250);
     EXPECT_EQ(p->setting(QStringLiteral("ENGINE"), QStringLiteral("Printer_Type")), QStringLiteral("62"));
     EXPECT_EQ(p->setting(QStringLiteral("engine"), QStringLiteral("absent"), QStringLiteral("d")),
               QStringLiteral("d"));
@@ -44,4 +47,15 @@ TEST(DeviceProfile, ValuesThatDoNotParseKeepTheirDefaults) {
     EXPECT_EQ(p->defaultLanguageId, 0x0409);
     EXPECT_EQ(p->codePage, 1252);
     EXPECT_EQ(p->forcedReset, QStringLiteral("record"));
+}
+
+TEST(DeviceProfile, TheReceiveBoundIsOneMillisecondToAnHour) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},        {"3600000", 3600000}, {"0", 120000}, {"-5", 120000}, {"3600001", 120000},
+        {"1.5", 120000}, {"soon", 120000},
+    };
+    for (const auto& [text, ms] : cases) {
+        TempDevice dev(QStringLiteral("[device]\nreceive_timeout_ms = %1\n").arg(QLatin1String(text)));
+        EXPECT_EQ(currentDevice()->receiveTimeoutMs, ms) << text;
+    }
 }

@@ -2,6 +2,7 @@
 // unless the profile asks it to end.
 #include "platform/core/ForcedReset.h"
 
+#include "support/FileMode.h"
 #include "support/TempDevice.h"
 
 #include <QDir>
@@ -22,12 +23,14 @@ QList<QByteArray> resetLines(const TempDevice& dev) {
 } // namespace
 
 TEST(ForcedReset, RecordNotesEachRequestAndReturns) {
+    const ScopedUmask umask(022);
     TempDevice dev;
     EXPECT_TRUE(platform::requestForcedReset());
     EXPECT_TRUE(platform::requestForcedReset());
     const auto lines = resetLines(dev);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].endsWith(" forced reset")) << lines[0].constData();
+    EXPECT_EQ(fileMode(QDir(dev.dir()).filePath(QLatin1String(platform::kForcedResetLog))), 0600);
 }
 
 TEST(ForcedReset, AnUnwritableDeviceFolderReportsFailure) {

@@ -2,6 +2,7 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "support/FileMode.h"
 #include "support/TempDevice.h"
 
 #include <QFile>
@@ -146,4 +147,51 @@ TEST(Registry, AFileThatIsNotAHiveFailsEveryOperation) {
     EXPECT_FALSE(RegistryKey::open(RegistryRoot::LocalMachine, QString()).isOpen());
     EXPECT_FALSE(RegistryKey::create(RegistryRoot::LocalMachine, kKey).isOpen());
     EXPECT_FALSE(flushRegistry(RegistryRoot::LocalMachine));
+}
+
+class RegistryUnderUmask : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(RegistryUnderUmask, TheHiveAndTheSideFilesSqliteMakesAreOwnerOnly) {
+    const ScopedUmask umask(GetParam());
+    TempDevice dev;
+    RegistryKey key = RegistryKey::create(RegistryRoot::LocalMachine, kKey);
+    ASSERT_TRUE(writeBytes(key, QStringLiteral("v"), RegistryType::Binary, "secret"));
+    const QString hive = dev.dir() + QStringLiteral("/registry.sqlite3");
+    EXPECT_EQ(fileMode(hive), 0600);
+    EXPECT_EQ(fileMode(hive + QStringLiteral("-wal")), 0600);
+    EXPECT_EQ(fileMode(hive + QStringLiteral("-shm")), 0600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, RegistryUnderUmask, ::testing::Values(022, 0, 077), [](const auto& info) {
+    return "Umask" + QString::number(info.param, 8).rightJustified(3, u'0').toStdString();
+});
+
+TEST(Registry, AHiveAndSideFilesLeftOpenToOthersAreNarrowedWhenOpened) {
+    const ScopedUmask umask(022);
+    TempDevice dev;
+    const QString hive = dev.dir() + QStringLiteral("/registry.sqlite3");
+    {
+        RegistryKey key = RegistryKey::create(RegistryRoot::LocalMachine, kKey);
+        ASSERT_TRUE(writeBytes(key, QStringLiteral("v"), RegistryType::Binary, "kept"));
+    }
+    {
+        TempDevice other; // its hive takes the place of the first, which closes
+        ASSERT_TRUE(RegistryKey::create(RegistryRoot::LocalMachine, kKey).isOpen());
+    }
+    const auto wide = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(hive, wide));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        QFile side(hive + QLatin1String(suffix));
+        ASSERT_TRUE(side.open(QIODevice::WriteOnly)); // empty side files, as a crash can leave them
+        side.close();
+        ASSERT_TRUE(side.setPermissions(wide));
+    }
+    useDevice(dev.dir());
+    char buffer[8] = {};
+    std::uint32_t size = sizeof buffer;
+    EXPECT_EQ(RegistryKey::open(RegistryRoot::LocalMachine, kKey).read(QStringLiteral("v"), buffer, size),
+              RegistryStatus::Ok);
+    EXPECT_EQ(QByteArray(buffer, static_cast<int>(size)), QByteArray("kept"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(fileMode(hive + QLatin1String(suffix)), 0600) << suffix;
 }

@@ -1,5 +1,5 @@
 // The passcode setting: its form, the default, a stored hash, and stored values that are no hash.
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 
 #include "support/TempDevice.h"
 #include "system/CESystem.h"

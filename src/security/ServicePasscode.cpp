@@ -1,5 +1,5 @@
 // The service passcode: hashing and verification with libsodium's crypto_pwhash_str.
-#include "app/ServicePasscode.h"
+#include "security/ServicePasscode.h"
 
 #include "system/CESystem.h"
 

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Dialog134</name>
+    <message>
+        <location filename="../base/134.ui"/>
+        <source>Service passcode</source>
+        <translation>サービスコード</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Enter the six-digit service passcode to unlock calibration, test printing and export.</source>
+        <translation>校正、テスト印刷、USBへのコピーを行うには、6桁のサービスコードを入力してください。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog137</name>
+    <message>
+        <location filename="../base/137.ui"/>
+        <source>Label preview</source>
+        <translation>ラベルのプレビュー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog138</name>
+    <message>
+        <location filename="../base/138.ui"/>
+        <source>Test print</source>
+        <translation>テスト印刷</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cell size (dots)</source>
+        <translation>セルサイズ（ドット）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label length (steps of 300 lines)</source>
+        <translation>ラベル長（300ライン単位）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Single label</source>
+        <translation>1枚</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous</source>
+        <translation>連続</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog139</name>
+    <message>
+        <location filename="../base/139.ui"/>
+        <source>Service and diagnostics</source>
+        <translation>サービス・診断</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sensor readout</source>
+        <translation>センサー値</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Error log</source>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Keyboard layout</source>
+        <translation>キーボード配列</translation>
+    </message>
+    <message>
+        <location/>
+        <source>USB connection</source>
+        <translation>USB接続</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Service passcode</source>
+        <translation>サービスコード</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Sensor calibration</source>
+        <translation>センサー校正</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Geometry calibration</source>
+        <translation>位置校正</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Test print</source>
+        <translation>テスト印刷</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy to USB</source>
+        <translation>USBにコピー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../base/strings.cpp" line="+15"/>
+        <source>The passcode is not correct. Please try again.</source>
+        <comment>1102</comment>
+        <extracomment>Service passcode screen: message box after a wrong six-digit code.</extracomment>
+        <translation>サービスコードが正しくありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready</source>
+        <comment>1113</comment>
+        <extracomment>Test print screen: status while no label is printing.</extracomment>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing one label</source>
+        <comment>1114</comment>
+        <extracomment>Test print screen: status while one label prints.</extracomment>
+        <translation>1枚印刷中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing continuously</source>
+        <comment>1115</comment>
+        <extracomment>Test print screen: status while labels print one after another until Stop.</extracomment>
+        <translation>連続印刷中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label </source>
+        <comment>1116</comment>
+        <extracomment>Test print screen: the label counter of a continuous run; the label&apos;s number follows directly, so end with a space (&quot;Label 3&quot;).</extracomment>
+        <translation>ラベル </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopping</source>
+        <comment>1117</comment>
+        <extracomment>Test print screen: status after Stop until the current label has ended.</extracomment>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter a whole number.</source>
+        <comment>61712</comment>
+        <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a whole number that is not negative.</source>
+        <comment>61713</comment>
+        <extracomment>Any screen: message box when a field that takes a whole number of zero or more holds something else.</extracomment>
+        <translation>0以上の整数を入力してください。</translation>
+    </message>
+</context>
+</TS>

@@ -274,6 +274,29 @@ TEST_F(PrintDlgTest, BackDuringAContinuousRunReturnsPromptlyAndLeavesNoThread) {
     EXPECT_EQ(count(QStringLiteral("CancelPrinting")), 0) << "back does not cancel";
 }
 
+TEST_F(PrintDlgTest, BackDuringASingleLabelClosesOnceItsJobHasStopped) {
+    control("delay_ms = 1\n");
+    QElapsedTimer sinceBack;
+    const int result = runScreen([&](Dialog& d) {
+        slide(d, kLengthSlider, 12);
+        whileRunning(
+            [&] {
+                if (count(QStringLiteral("write")) < 50)
+                    return false;
+                sinceBack.start();
+                return ScreenHarness::press(d, kBack);
+            },
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+    });
+    EXPECT_EQ(result, platform::ui::kIdCancel);
+    EXPECT_LT(sinceBack.elapsed(), platform::ui::kWorkerCloseBoundMs) << "no 2000 ms pause once closing";
+    EXPECT_FALSE(waitCursorShown());
+    const QStringList shape = jobs();
+    ASSERT_GE(shape.size(), 8) << shape.join(u',').toStdString();
+    EXPECT_LT(shape[5].mid(7).toInt(), 3600);
+    EXPECT_EQ(shape.mid(shape.size() - 3), kClosing);
+}
+
 TEST_F(PrintDlgTest, DuringARunCutActsWhilePrintAndPreviewDoNothing) {
     runScreen([&](Dialog& d) {
         EXPECT_TRUE(ScreenHarness::press(d, kCut));

@@ -84,9 +84,9 @@ int runWithSummary(int argc, char** argv, const std::vector<Comparison>& compari
             ++missing;
             continue;
         }
-        std::printf("%s: ratio %.2f (ours %.1f %s, %s %.1f %s)\n", c.what.c_str(),
-                    ours->second / peer->second, ours->second, c.unit.c_str(), c.peerLabel.c_str(),
-                    peer->second, c.unit.c_str());
+        std::printf("%s: ratio %.2f (%s %.1f %s, %s %.1f %s)\n", c.what.c_str(), ours->second / peer->second,
+                    c.oursLabel.c_str(), ours->second, c.unit.c_str(), c.peerLabel.c_str(), peer->second,
+                    c.unit.c_str());
     }
     std::fflush(stdout);
     return missing == 0 ? 0 : 2;

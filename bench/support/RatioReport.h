@@ -25,7 +25,7 @@ struct Timing {
 };
 
 // A comparison of a counter that both benchmarks set (state.counters[counter], in `unit`), the largest
-// value of the repetitions: "<what>: ratio R (ours X <unit>, <peer> Y <unit>)", R = ours / peer.
+// value of the repetitions: "<what>: ratio R (<oursLabel> X <unit>, <peer> Y <unit>)", R = ours / peer.
 struct CounterComparison {
     std::string what;
     std::string counter; // "peak MB"
@@ -33,6 +33,7 @@ struct CounterComparison {
     std::string peerLabel;
     std::string peer;
     std::string unit; // printed as it stands
+    std::string oursLabel = "ours";
 };
 
 int runWithSummary(int argc, char** argv, const std::vector<Comparison>& comparisons,

@@ -2,6 +2,8 @@
 // ISO 8859-1 (28591), as the device profile says.
 #pragma once
 
+#include "platform/core/SupportExport.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,7 +17,7 @@ QString decode8Bit(QByteArrayView bytes, int codePage);
 QByteArray encode8Bit(QStringView text, int codePage, char replacement = '?');
 
 // The same with the current device's code page.
-QString decodeDeviceText(QByteArrayView bytes);
+QMT_SUPPORT_EXPORT QString decodeDeviceText(QByteArrayView bytes);
 QByteArray encodeDeviceText(QStringView text, char replacement = '?');
 
 } // namespace platform

@@ -130,7 +130,8 @@ std::optional<std::int64_t> FileHandle::size() const {
     return static_cast<std::int64_t>(st.st_size);
 }
 
-std::int64_t FileHandle::read(void* buffer, std::int64_t count) {
+template <class ReadSome>
+std::int64_t FileHandle::readFully(void* buffer, std::int64_t count, ReadSome readSome) const {
     if (m_fd < 0 || count < 0 || (m_access & Read) == 0) {
         setLastFileError(FileError::AccessDenied);
         return -1;
@@ -138,7 +139,7 @@ std::int64_t FileHandle::read(void* buffer, std::int64_t count) {
     auto* out = static_cast<char*>(buffer);
     std::int64_t done = 0;
     while (done < count) {
-        const ssize_t n = ::read(m_fd, out + done, static_cast<size_t>(count - done));
+        const ssize_t n = readSome(out + done, static_cast<std::size_t>(count - done), done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -150,6 +151,21 @@ std::int64_t FileHandle::read(void* buffer, std::int64_t count) {
         done += n;
     }
     return done;
+}
+
+std::int64_t FileHandle::read(void* buffer, std::int64_t count) {
+    return readFully(buffer, count,
+                     [this](char* out, std::size_t n, std::int64_t) { return ::read(m_fd, out, n); });
+}
+
+std::int64_t FileHandle::readAt(std::int64_t offset, void* buffer, std::int64_t count) const {
+    if (offset < 0) {
+        setLastFileError(FileError::AccessDenied);
+        return -1;
+    }
+    return readFully(buffer, count, [this, offset](char* out, std::size_t n, std::int64_t done) {
+        return ::pread(m_fd, out, n, static_cast<off_t>(offset + done));
+    });
 }
 
 std::int64_t FileHandle::write(const void* buffer, std::int64_t count) {

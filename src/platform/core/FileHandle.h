@@ -43,6 +43,9 @@ public:
     std::optional<std::int64_t> size() const;
     // Reads up to `count` bytes at the current position; the number read (0 at the end), -1 on failure.
     std::int64_t read(void* buffer, std::int64_t count);
+    // Reads up to `count` bytes at `offset` without moving the position, so that several threads may
+    // read one handle at once; the number read (0 at or past the end), -1 on failure.
+    std::int64_t readAt(std::int64_t offset, void* buffer, std::int64_t count) const;
     // Writes `count` bytes; the number written, -1 on failure.
     std::int64_t write(const void* buffer, std::int64_t count);
     // Moves the position; the new position, or -1 on failure.
@@ -52,6 +55,10 @@ public:
     void close();
 
 private:
+    // Calls `readSome(out, count, done)` until `count` bytes are read or the file ends.
+    template <class ReadSome>
+    std::int64_t readFully(void* buffer, std::int64_t count, ReadSome readSome) const;
+
     int m_fd = -1;
     unsigned m_access = 0;
     unsigned m_share = 0;

@@ -1,6 +1,8 @@
 // The application object and the touch style.
 #include "platform/ui/Application.h"
 
+#include "platform/core/DeviceEventMessage.h"
+#include "platform/ui/DeviceEventListener.h"
 #include "platform/ui/DeviceMonitor.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -60,6 +62,8 @@ int Application::run(int argc, char** argv) {
     applyTouchStyle();
     installWaitCursor();
     const DeviceMonitor devices;
+    // Arrivals and removals sent by the qmtusb command, for demonstrations without hardware.
+    const DeviceEventListener sentDevices(deviceEventSocketPath());
     if (!gInstance || !gInstance->initInstance())
         return 0;
     return QApplication::exec();

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace platform::ui {
 
@@ -18,6 +21,17 @@ struct DeviceChange {
 
 // Builds a broadcast record of `deviceType` with `name` (empty: no name part).
 QByteArray deviceBroadcastRecord(std::uint32_t deviceType, const QString& name);
+
+// A broadcast record as a screen reads it.
+struct DeviceBroadcast {
+    std::uint32_t size = 0; // the record's own size, as it says
+    std::uint32_t deviceType = 0;
+    std::uint32_t reserved = 0;
+    QString name; // up to its terminator, read no further than the record's size nor the bytes given
+};
+
+// The record in `record`; nothing when it holds fewer than the three words or says it is smaller.
+std::optional<DeviceBroadcast> readDeviceBroadcast(QByteArrayView record);
 
 // Hands `change` to the topmost open screen's message map on the UI thread; nothing when no screen is
 // open. Callable from any thread.

@@ -30,6 +30,27 @@ TEST(FileHandle, WritesReadsAndMeasures) {
     EXPECT_EQ(f.write("x", 1), -1) << "a handle opened for reading does not write";
 }
 
+TEST(FileHandle, ReadsAtAnOffsetWithoutMovingThePosition) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("log.txt"), "0123456789");
+    const unsigned share = FileHandle::ShareRead | FileHandle::ShareWrite;
+    FileHandle f = FileHandle::open(QStringLiteral("\\log.txt"), FileHandle::Read, share, C::OpenExisting);
+    ASSERT_TRUE(f.isOpen());
+    char buf[8] = {};
+    EXPECT_EQ(f.read(buf, 2), 2);
+    EXPECT_EQ(f.readAt(6, buf, sizeof buf), 4);
+    EXPECT_EQ(QByteArray(buf, 4), "6789");
+    EXPECT_EQ(f.readAt(10, buf, sizeof buf), 0) << "at the end";
+    EXPECT_EQ(f.readAt(99, buf, sizeof buf), 0) << "past the end";
+    EXPECT_EQ(f.readAt(-1, buf, sizeof buf), -1);
+    EXPECT_EQ(f.read(buf, 3), 3);
+    EXPECT_EQ(QByteArray(buf, 3), "234") << "the position stays where read() left it";
+    FileHandle writeOnly =
+        FileHandle::open(QStringLiteral("\\log.txt"), FileHandle::Write, share, C::OpenExisting);
+    ASSERT_TRUE(writeOnly.isOpen());
+    EXPECT_EQ(writeOnly.readAt(0, buf, 1), -1);
+}
+
 TEST(FileHandle, CreationModes) {
     TempDevice dev;
     dev.writeFile(QStringLiteral("a.txt"), "content");

@@ -81,6 +81,8 @@ constexpr ControlKey kKeys[] = {
     {"calibration_ms", "calibration-ms", "MS", "How long a sensor calibration takes.",
      "milliseconds, 0 to 60000",
      [](V& v, const QString& t) { return store(v.calibrationMs, parseInt(t, 0, 60000)); }},
+    {"keyboard_layout", "keyboard-layout", "WORD", "The keyboard layout reported, whatever was set.",
+     "a 32-bit word such as 9", [](V& v, const QString& t) { return store(v.keyboardLayout, parseWord(t)); }},
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 // What a test or a person tells the engine at run time: request codes to fail, a delay before every
 // answer, dropping a connection after a number of requests, everything the sensor and geometry
-// screens read, and the outcome and duration of a sensor calibration. They come from the command line
-// and from the control file "control.ini" in the engine folder, whose keys, when present, replace the
-// command line's; the file is read again whenever it changes. A key left out leaves the engine's own
-// value. Numbers are decimal or 0x hexadecimal. The keys, each with its option:
+// screens read, the outcome and duration of a sensor calibration, and the keyboard layout reported. They come
+// from the command line and from the control file "control.ini" in the engine folder, whose keys, when
+// present, replace the command line's; the file is read again whenever it changes. A key left out leaves the
+// engine's own value. Numbers are decimal or 0x hexadecimal. The keys, each with its option:
 //
 //   fail = 0x0018605C, 0x00186104                 --fail
 //       codes whose requests fail ("none" for none); code 0 fails the raster writes
@@ -33,6 +33,9 @@
 //   calibration_ms = 1000                         --calibration-ms
 //       how long a sensor calibration takes, 0 to 60000 ms (engine's own: the profile's [engine]
 //       calibration_ms); stopping the engine ends the wait at once
+//   keyboard_layout = 9                           --keyboard-layout
+//       the layout the keyboard reports, any 32-bit word, whatever a client set (engine's own: the
+//       last layout set, 0 to 6)
 #pragma once
 
 #include <QList>
@@ -55,6 +58,7 @@ struct ControlValues {
     std::optional<quint32> calibrationResult;
     std::optional<quint32> calibrationFail;
     std::optional<int> calibrationMs;
+    std::optional<quint32> keyboardLayout;
 
     // Sets the value of one key of controlKeys(); false for another key or a value that does not
     // parse, which leaves these values as they were.

@@ -94,6 +94,7 @@ EngineReply Engine::handle(DriverDevice device, const platform::RequestHeader& h
     const ControlValues& controls = m_controls.current();
     m_sensors.follow(controls);
     applyGeometry(controls.geometry);
+    m_reportedLayout = controls.keyboardLayout;
 
     EngineReply reply;
     reply.delayMs = controls.delayMs;
@@ -154,7 +155,7 @@ void Engine::advanceLocked(Clock::time_point now) {
         const bool written =
             writePageImage(m_engineDir + u'/' + name, page.lines, page.lineCount, rasterBytes());
         ++m_state.lifetime[0];
-        m_state.lifetime[1] += static_cast<quint32>(page.lineCount / kDpi);
+        m_state.lifetime[1] += static_cast<quint32>(page.lineCount);
         event(QStringLiteral("page %1 printed, %2 lines: %3")
                   .arg(number)
                   .arg(page.lineCount)
@@ -310,7 +311,7 @@ bool Engine::serve(const DriverRequestRow& row, const QByteArray& input, QByteAr
     case R::GetXYCutCapability:
         return putWord(m_xyCutCapability);
     case R::GetKeyboardLayout:
-        return putWord(m_state.keyboardLayout);
+        return putWord(m_reportedLayout.value_or(m_state.keyboardLayout));
     case R::SetKeyboardLayout:
         if (word > 6)
             return false;

@@ -71,6 +71,7 @@ private:
     qint32 m_headForce = 0;
     double m_density = 0.5;
     std::optional<QList<quint32>> m_controlGeometry; // the controls' geometry words last applied
+    std::optional<quint32> m_reportedLayout;         // the controls' keyboard layout, reported as set
 };
 
 } // namespace engine

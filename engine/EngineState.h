@@ -14,7 +14,7 @@ namespace engine {
 struct EngineState {
     QuartzSensorVariables geometry = defaultGeometry();
     quint32 keyboardLayout = 0;
-    std::array<quint32, 3> lifetime{}; // labels printed, inches printed, cuts
+    std::array<quint32, 3> lifetime{}; // labels printed, dot lines printed, cuts
     std::array<quint8, PXAEeprom_Memcell_Data::kQrl91Size> memCell = defaultMemCell();
     quint32 ribbonColour = 0x000000; // red, green, blue in bytes 0, 1, 2
     quint8 ribbonPanels = 1;

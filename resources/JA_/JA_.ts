@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>Dialog131</name>
+    <message>
+        <location filename="../base/131.ui"/>
+        <source>Keyboard layout</source>
+        <translation>キーボード配列</translation>
+    </message>
+    <message>
+        <location/>
+        <source>English (US)</source>
+        <translation>英語（米国）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>English (UK)</source>
+        <translation>英語（英国）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <location/>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Try the keyboard here:</source>
+        <translation>キーボードの試し打ち：</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>Dialog134</name>
     <message>
         <location filename="../base/134.ui"/>
@@ -154,6 +207,42 @@
     </message>
 </context>
 <context>
+    <name>Dialog140</name>
+    <message>
+        <location filename="../base/140.ui"/>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog142</name>
+    <message>
+        <location filename="../base/142.ui"/>
+        <source>Copy to USB</source>
+        <translation>USBにコピー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Enter the ten-digit number for the exported file names. The export starts at the tenth digit.</source>
+        <translation>ファイル名に使う10桁の番号を入力してください。10桁目でコピーが始まります。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../base/strings.cpp" line="+15"/>
@@ -163,7 +252,42 @@
         <translation>サービスコードが正しくありません。もう一度入力してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Labels printed: </source>
+        <comment>1103</comment>
+        <extracomment>Information screen: the first line, before the number of labels printed. Keep the space at the end.</extracomment>
+        <translation>印刷ラベル数：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inches printed: </source>
+        <comment>1104</comment>
+        <extracomment>Information screen: the second line, before the inches printed. Keep the space at the end.</extracomment>
+        <translation>印刷長（インチ）：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program version:</source>
+        <comment>1105</comment>
+        <extracomment>Information screen: the third line, before the program version (a space and &quot;3.0.0.4&quot; follow).</extracomment>
+        <translation>プログラムバージョン：</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>This number cannot be part of a file name. Nothing was copied.</source>
+        <comment>1421</comment>
+        <extracomment>Copy to USB: message box when the number holds a character that cannot be part of a file name.</extracomment>
+        <translation>この番号はファイル名に使えません。何もコピーしていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied to the USB drive. The drive may be full or removed.</source>
+        <comment>1422</comment>
+        <extracomment>Copy to USB: message box when a file could not be written to the USB stick; %1 is the file&apos;s name.</extracomment>
+        <translation>%1 をUSBドライブにコピーできませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>

@@ -13,6 +13,19 @@ struct StringTableEntry {
 const StringTableEntry kStringTable[] = {
     //: Service passcode screen: message box after a wrong six-digit code.
     QT_TRANSLATE_NOOP3("StringTable", "The passcode is not correct. Please try again.", "1102"),
+    //: Information screen: the first line, before the number of labels printed. Keep the space at the end.
+    QT_TRANSLATE_NOOP3("StringTable", "Labels printed: ", "1103"),
+    //: Information screen: the second line, before the inches printed. Keep the space at the end.
+    QT_TRANSLATE_NOOP3("StringTable", "Inches printed: ", "1104"),
+    //: Information screen: the third line, before the program version (a space and "3.0.0.4" follow).
+    QT_TRANSLATE_NOOP3("StringTable", "Program version:", "1105"),
+
+    //: Copy to USB: message box when the number holds a character that cannot be part of a file name.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "This number cannot be part of a file name. Nothing was copied.", "1421"),
+    //: Copy to USB: message box when a file could not be written to the USB stick; %1 is the file's name.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "%1 could not be copied to the USB drive. The drive may be full or removed.", "1422"),
 
     //: Test print screen: status while no label is printing.
     QT_TRANSLATE_NOOP3("StringTable", "Ready", "1113"),

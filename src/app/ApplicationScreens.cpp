@@ -1,17 +1,23 @@
 // The list of the application's screens.
 #include "app/ApplicationScreens.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPreviewDlg.h"
 #include "diagnostics/CPrintDlg.h"
 
 const std::vector<ApplicationScreen>& applicationScreens() {
     static const std::vector<ApplicationScreen> screens = {
+        {CKeyboardLayoutDlg::IDD, &CKeyboardLayoutDlg::s_class},
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
         {CPreviewDlg::IDD, &CPreviewDlg::s_class},
         {CPrintDlg::IDD, &CPrintDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
+        {CInfoDlg::IDD, &CInfoDlg::s_class},
+        {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
     };
     return screens;
 }

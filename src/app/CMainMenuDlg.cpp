@@ -2,7 +2,10 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CInfoDlg.h"
+#include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPrintDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
@@ -15,6 +18,9 @@ namespace {
 constexpr int kPasscodeButton = 1092;
 constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
+constexpr int kInformationButton = 1035;
+constexpr int kKeyboardLayoutButton = 1097;
+constexpr int kCopyToUsbButton = 1099;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
 // Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
@@ -26,8 +32,12 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
-        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnTestPrint),
+        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnOpen<CPrintDlg>),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
+        platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
+        platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
+                         &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
+        platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
     },
     {
         {ControlKind::Button, 1091, 1094},
@@ -60,11 +70,6 @@ void CMainMenuDlg::OnPasscode() {
         for (int id : kUnlockedButtons)
             control(id).show(true);
     }
-}
-
-void CMainMenuDlg::OnTestPrint() {
-    CPrintDlg print;
-    print.runModal();
 }
 
 void CMainMenuDlg::OnExit() {

@@ -19,7 +19,12 @@ protected:
     bool initDialog() override;
 
 private:
+    // Runs a screen modally; its result is ignored.
+    template <class Screen>
+    void OnOpen() {
+        Screen screen;
+        screen.runModal();
+    }
     void OnPasscode();
-    void OnTestPrint();
     void OnExit();
 };

@@ -2,6 +2,7 @@
 // code.
 #include "app/CPasscodeDlg.h"
 
+#include "app/Keypad.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -10,14 +11,11 @@
 using platform::ui::ControlKind;
 using platform::ui::Notification;
 
+using namespace keypad;
+
 namespace {
 
-constexpr int kFirstDigitKey = 1000; // keys "1" to "9" are 1000 to 1008
-constexpr int kLastDigitKey = 1008;
 constexpr int kInputField = 1009;
-constexpr int kZeroKey = 1010;
-constexpr int kClearKey = 1035;
-constexpr int kBackKey = 1036;
 constexpr unsigned kWrongCodeText = 1102;
 constexpr qsizetype kCodeLength = 6;
 
@@ -61,7 +59,7 @@ bool CPasscodeDlg::initDialog() {
 void CPasscodeDlg::OnKey(int id) {
     if (m_bChecking)
         return;
-    m_strEntered += id == kZeroKey ? QChar(u'0') : QChar(u'1' + (id - kFirstDigitKey));
+    m_strEntered += keypad::digit(id);
     m_editInput.setText(m_strEntered);
     Check();
 }

@@ -25,7 +25,9 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 1113, 1114, 1115, 1116, 1117, 61712, 61713};
+const unsigned kStrings[] = {1102, 1103, 1104, 1105, 1113, 1114, 1115, 1116, 1117, 1421, 1422, 61712, 61713};
+// Strings that take a value into their place marker.
+const unsigned kStringsWithAValue[] = {1422};
 
 // Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one
 // entry's last text stays while the entries after it are tried, so that neighbours are checked together.
@@ -139,6 +141,9 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
             EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
         }
+        for (unsigned id : kStringsWithAValue)
+            EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%1")))
+                << prefix << ' ' << id;
         for (const ApplicationScreen& screen : applicationScreens()) {
             const unsigned id = screen.templateId;
             EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;

@@ -150,6 +150,24 @@ TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 
+TEST_F(MainMenuTest, InformationKeyboardLayoutAndCopyToUsbOpenTheirScreens) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        for (unsigned id : {140u, 131u, 142u})
+            harness.whenOpened(id, [](Dialog& screen) { screen.endDialog(platform::ui::kIdCancel); });
+        EXPECT_TRUE(ScreenHarness::press(d, 1035));
+        EXPECT_TRUE(ScreenHarness::press(d, 1097));
+        EXPECT_FALSE(ScreenHarness::press(d, 1099)) << "hidden until the passcode";
+        passcode(d, [](Dialog& p) { typeCode(p, "319405"); });
+        EXPECT_TRUE(ScreenHarness::press(d, 1099));
+        expectLocked(d, false);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 140, 131, 134, 142}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
 TEST_F(MainMenuTest, ExitFlushesBothRootsBeforeTheMenuCloses) {
     using platform::RegistryRoot;
     const auto user = platform::registryFlushCount(RegistryRoot::CurrentUser);

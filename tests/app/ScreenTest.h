@@ -5,6 +5,9 @@
 #include "support/ScreenHarness.h"
 #include "support/TempDevice.h"
 
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 class ScreenTest : public ::testing::Test {
@@ -20,6 +23,20 @@ protected:
     static void enterCode(platform::ui::Dialog& passcode, const QString& digits) {
         typeCode(passcode, digits);
         ASSERT_TRUE(passcode.waitForWorkers(kCheckMs));
+    }
+
+    // True when the whole of the field's text is in sight.
+    static bool textFits(const QLineEdit& edit) {
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = edit.rect();
+        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+        const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+        constexpr int kInnerMargins = 2 * 2; // the line edit's own margin on either side
+        const QMargins margins = edit.textMargins();
+        return edit.fontMetrics().horizontalAdvance(edit.text()) + kInnerMargins + margins.left() +
+                   margins.right() <=
+               contents.width();
     }
 
     // Far more than the check takes on a loaded machine; only a lost check waits this long.

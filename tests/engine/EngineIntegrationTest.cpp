@@ -150,9 +150,10 @@ TEST_F(LiveEngine, PageComesOutAsAPngWithItsDots) {
         EXPECT_EQ(image.pixel(1247, j), qRgb(0, 0, 0));
     }
     EXPECT_TRUE(waitFor([&] { return log().contains(QStringLiteral("event page 1 printed, 40 lines")); }));
-    quint32 labels = 0, inches = 0, cuts = 0;
-    ASSERT_TRUE(printer.GetLifetimeInfo(labels, inches, cuts));
+    quint32 labels = 0, dotLines = 0, cuts = 0;
+    ASSERT_TRUE(printer.GetLifetimeInfo(labels, dotLines, cuts));
     EXPECT_EQ(labels, 1u);
+    EXPECT_EQ(dotLines, 40u) << "the screens divide this counter by the resolution";
 }
 
 TEST_F(LiveEngine, CutIsPendingForAMomentAndLogged) {
@@ -170,6 +171,17 @@ TEST_F(LiveEngine, KeyboardLayoutRoundTripAndRefusal) {
     EXPECT_EQ(printer.GetKeyboardLayout(), 4u);
     EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(9)), 0);
     EXPECT_EQ(printer.GetKeyboardLayout(), 4u);
+
+    // The control reports its layout whatever is set; without it the layout set is reported again.
+    QFile control(device.dir() + QStringLiteral("/engine/control.ini"));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+    control.write("keyboard_layout = 9\n");
+    control.close();
+    EXPECT_EQ(printer.GetKeyboardLayout(), 9u);
+    EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(2)), 1);
+    EXPECT_EQ(printer.GetKeyboardLayout(), 9u);
+    ASSERT_TRUE(control.remove());
+    EXPECT_EQ(printer.GetKeyboardLayout(), 2u);
 }
 
 TEST_F(LiveEngine, GeometryRecordSurvivesARestart) {

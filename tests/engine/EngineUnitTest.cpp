@@ -192,7 +192,8 @@ TEST(Controls, EveryKeyTakesItsValuesAndRefusesOthers) {
                                                 "geometry = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xFFFFFFFF\n"
                                                 "calibration_result = 0x7\n"
                                                 "calibration_fail = 4\n"
-                                                "calibration_ms = 60000\n");
+                                                "calibration_ms = 60000\n"
+                                                "keyboard_layout = 0xFFFFFFFF\n");
     ASSERT_TRUE(v);
     EXPECT_EQ(v->sensors, 0xFFFFu);
     EXPECT_EQ(v->analog260, 1023u);
@@ -202,18 +203,21 @@ TEST(Controls, EveryKeyTakesItsValuesAndRefusesOthers) {
     EXPECT_EQ(v->calibrationResult, 7u);
     EXPECT_EQ(v->calibrationFail, 4u);
     EXPECT_EQ(v->calibrationMs, 60000);
+    EXPECT_EQ(v->keyboardLayout, 0xFFFFFFFFu);
     EXPECT_EQ(ControlValues{}.overriddenBy("geometry = 7")->geometry, QList<quint32>{7});
     for (const char* bad :
          {"sensors = 0x1FFFFFFFF", "analog_260 = -1", "analog_264 = ten", "temperature = nan",
           "temperature = inf", "temperature = 1000.5", "temperature = -300", "geometry =", "geometry = 1,,3",
           "geometry = 1,2,3,4,5,6,7,8,9,10,11,12,13", "calibration_result = x", "calibration_ms = 60001",
-          "calibration_ms = -1"}) {
+          "calibration_ms = -1", "keyboard_layout = -1", "keyboard_layout = 0x100000000"}) {
         EXPECT_FALSE(ControlValues{}.overriddenBy(bad)) << bad;
         ControlValues kept;
         const QString text = QString::fromLatin1(bad);
         const auto eq = text.indexOf(u'=');
         EXPECT_FALSE(kept.set(text.left(eq).trimmed(), text.mid(eq + 1).trimmed())) << bad;
-        EXPECT_FALSE(kept.sensors || kept.temperature || kept.geometry || kept.calibrationMs) << bad;
+        EXPECT_FALSE(kept.sensors || kept.temperature || kept.geometry || kept.calibrationMs ||
+                     kept.keyboardLayout)
+            << bad;
     }
     std::set<QString> keys, options;
     for (const ControlKey& k : controlKeys()) {

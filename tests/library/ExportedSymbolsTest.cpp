@@ -63,6 +63,7 @@ const QSet<QString> kPublicPlatform = {
     "parseDeviceEventMessage",
     "deviceEventSocketPath",
     "listenForDeviceEvents",
+    "flushToStorage",
     "setWaitCursorHandler",
     "WaitCursor",
     "WorkerThread",

@@ -59,6 +59,9 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
     p.runDir = absoluteIn(p.deviceDir, text("run_dir", QStringLiteral("run")));
     p.engineDir = absoluteIn(p.deviceDir, text("engine_dir", QStringLiteral("engine")));
     p.programPath = text("program", p.programPath);
+    const QString usbMount = text("usb_mount", QString());
+    if (!usbMount.isEmpty())
+        p.usbMount = absoluteIn(p.deviceDir, usbMount);
 
     const QString version = text("os_version", QStringLiteral("5.0"));
     const auto parts = version.split(u'.');

@@ -19,6 +19,10 @@
 //                                              3600000 ms); then the request and its handle fail
 //                                              (DeviceChannel.h). The default leaves room for the slowest
 //                                              request, the sensor calibration (up to a minute).
+//   usb_mount        =                         a host mount point for the USB drive "\Hard Disk" (relative
+//                                              to the device), present only while a file system is
+//                                              mounted there; empty: the folder "Hard Disk" of the file
+//                                              root, present while it exists
 //
 // Other sections (for example [engine]) belong to the programs that read them through setting().
 #pragma once
@@ -36,6 +40,7 @@ public:
     QString registryFile; // absolute host path of the registry hive
     QString runDir;       // absolute host path of the socket folder
     QString engineDir;    // absolute host path of the stand-in's folder
+    QString usbMount;     // absolute host path of the USB drive's mount point; empty: inside the file root
     int osMajor = 5;
     int osMinor = 0;
     quint16 defaultLanguageId = 0x0409;

@@ -3,12 +3,16 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Library.h"
+#include "platform/core/MountPoint.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace platform {
 namespace {
+
+// The CE folder that a profile's USB mount point stands for.
+constexpr QLatin1StringView kUsbDriveFolder("Hard Disk");
 
 bool isAcceptableComponent(const QString& c) {
     return c != QLatin1String(".") && c != QLatin1String("..") && !c.contains(QChar(0));
@@ -76,13 +80,24 @@ QStringList cePathComponents(const QString& cePath) {
 
 std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode) {
     const auto device = currentDevice();
-    const QString root = device->fileRoot;
+    QString root = device->fileRoot;
+    QStringList parts = cePathComponents(cePath);
+    const bool onMountedDrive = !device->usbMount.isEmpty() && !parts.isEmpty() &&
+                                parts.first().compare(kUsbDriveFolder, Qt::CaseInsensitive) == 0;
+    if (onMountedDrive) {
+        if (!isMountPoint(device->usbMount)) {
+            const bool driveItself = parts.size() == 1 && mode == Resolve::Existing;
+            setLastFileError(driveItself ? FileError::FileNotFound : FileError::PathNotFound);
+            return std::nullopt;
+        }
+        root = device->usbMount;
+        parts.removeFirst();
+    }
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty()) {
         setLastFileError(FileError::PathNotFound);
         return std::nullopt;
     }
-    const QStringList parts = cePathComponents(cePath);
     QString current = root;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
@@ -92,7 +107,7 @@ std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode) {
         }
         const auto entry = findEntry(current, parts[i]);
         if (!entry) {
-            if (last && isProgramFolder(parts.mid(0, i)))
+            if (last && !onMountedDrive && isProgramFolder(parts.mid(0, i)))
                 if (auto installed = installedFile(parts[i]))
                     return installed;
             if (last && mode == Resolve::AllowNew)

@@ -11,6 +11,10 @@
 // the language libraries and the language catalogue) show there beneath the device's own files, which
 // come first under the same name. They can be read and found but not written, replaced, moved or
 // deleted. The device must have that folder for them to show.
+//
+// When the device profile names a USB mount point, "\Hard Disk" (any letter case) and everything below
+// it resolve under that mount point instead, and only while a file system is mounted there: otherwise
+// they fail like a missing path, so nothing is ever made in the empty mount-point folder.
 #pragma once
 
 #include "platform/core/FileError.h"

@@ -20,12 +20,14 @@ TEST(DeviceProfile, DefaultsWithoutAProfile) {
     EXPECT_EQ(p->codePage, 1252);
     EXPECT_EQ(p->forcedReset, QStringLiteral("record"));
     EXPECT_EQ(p->receiveTimeoutMs, 120000) << "room for a calibration of a minute";
+    EXPECT_EQ(p->usbMount, QString()) << "the USB drive is the file root's Hard Disk";
 }
 
 TEST(DeviceProfile, ReadsEveryKeyAndKeepsOtherSections) {
     TempDevice dev(
         QStringLiteral("; a device\n[Device]\nOS_Version = 8.0\ndefault_language = 0x0407\n"
                        "code_page = 28591\nfile_root = root\nforced_reset = exit\nreceive_timeout_ms = 250\n"
+                       "usb_mount = media/usb\n"
                        "[engine]\nprinter_type = 62\n"));
     const auto p = currentDevice();
     EXPECT_EQ(p->osMajor, 8);
@@ -34,6 +36,7 @@ TEST(DeviceProfile, ReadsEveryKeyAndKeepsOtherSections) {
     EXPECT_EQ(p->fileRoot, QDir(dev.dir()).absoluteFilePath(QStringLiteral("root")));
     EXPECT_EQ(p->forcedReset, QStringLiteral("exit"));
     EXPECT_EQ(p->receiveTimeoutMs, 250);
+    EXPECT_EQ(p->usbMount, QDir(dev.dir()).absoluteFilePath(QStringLiteral("media/usb")));
     EXPECT_EQ(p->setting(QStringLiteral("ENGINE"), QStringLiteral("Printer_Type")), QStringLiteral("62"));
     EXPECT_EQ(p->setting(QStringLiteral("engine"), QStringLiteral("absent"), QStringLiteral("d")),
               QStringLiteral("d"));

@@ -1,7 +1,8 @@
-// Folder search, folder creation and removal, copy, delete and rename in the CE namespace.
+// Folder search, folder creation and removal, copy, flush, delete and rename in the CE namespace.
 #include "platform/core/FileSystem.h"
 
 #include "platform/core/FileHandle.h"
+#include "platform/core/StorageFlush.h"
 #include "support/TempDevice.h"
 
 #include <QFileInfo>
@@ -73,6 +74,17 @@ TEST(FileSystem, CopyHonoursFailIfExists) {
     EXPECT_FALSE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\no\\x.txt"), false));
     EXPECT_FALSE(copyFile(QStringLiteral("\\src.txt"), QStringLiteral("\\SRC.TXT"), false)) << "onto itself";
     EXPECT_EQ(dev.readFile(QStringLiteral("src.txt")), QByteArray("new"));
+}
+
+TEST(FileSystem, FlushesFilesAndFoldersThatExist) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("Stick/export.txt"), "x");
+    EXPECT_TRUE(flushToStorage(QStringLiteral("\\stick\\EXPORT.txt")));
+    EXPECT_TRUE(flushToStorage(QStringLiteral("\\Stick\\")));
+    EXPECT_FALSE(flushToStorage(QStringLiteral("\\stick\\gone.txt")));
+    EXPECT_EQ(lastFileError(), FileError::FileNotFound);
+    EXPECT_FALSE(flushToStorage(QStringLiteral("\\none\\gone.txt")));
+    EXPECT_EQ(lastFileError(), FileError::PathNotFound);
 }
 
 TEST(FileSystem, DeleteAndRenameRespectOpenHandles) {

@@ -1,0 +1,76 @@
+// The information screen: the counters read on a worker, the three lines handed to the screen at once.
+#include "app/CInfoDlg.h"
+
+#include "app/ProgramVersion.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/ui/DataExchange.h"
+#include "printer/CEPrinter.h"
+
+using platform::ui::ControlKind;
+using platform::ui::Notification;
+
+namespace {
+
+constexpr int kBackButton = 1034;
+constexpr int kVersionField = 1036;
+constexpr int kFirstCounterField = 1037;
+constexpr int kSecondCounterField = 1038;
+constexpr unsigned kFirstCounterText = 1103;
+constexpr unsigned kSecondCounterText = 1104;
+constexpr unsigned kVersionText = 1105;
+
+QString text(unsigned id) {
+    return platform::resourceString(id).value_or(QString());
+}
+
+} // namespace
+
+const platform::ui::DialogClass CInfoDlg::s_class = {
+    "CInfoDlg",
+    {
+        platform::ui::on(Notification::Clicked, kBackButton, &CInfoDlg::OnBack),
+    },
+    {
+        {ControlKind::Button, kBackButton},
+        {ControlKind::Edit, kVersionField, kSecondCounterField},
+    },
+};
+
+CInfoDlg::CInfoDlg() : Dialog(IDD, s_class) {}
+
+CInfoDlg::~CInfoDlg() = default;
+
+void CInfoDlg::exchangeData(platform::ui::DataExchange& dx) {
+    dx.control(kVersionField, m_editVersion);
+    dx.control(kFirstCounterField, m_editFirstCounter);
+    dx.control(kSecondCounterField, m_editSecondCounter);
+}
+
+bool CInfoDlg::initDialog() {
+    Dialog::initDialog();
+    startWorker(&CInfoDlg::ReadCounters);
+    return true;
+}
+
+void CInfoDlg::OnBack() {
+    onCancel();
+}
+
+unsigned CInfoDlg::ReadCounters(void* dialog) {
+    auto* dlg = static_cast<CInfoDlg*>(dialog);
+    // The printer may leave both untouched when it does not answer.
+    quint32 first = 0;
+    quint32 second = 0;
+    const quint32 dpi = CEPrinter::GetPrinterDPI();
+    CEPrinter::GetLifetimeInfo(first, second);
+    const quint32 converted = second / dpi;
+    dlg->post([dlg, first, converted] { dlg->ShowLines(first, converted); });
+    return 0;
+}
+
+void CInfoDlg::ShowLines(quint32 first, quint32 converted) {
+    // Counters are unsigned: one at or above 2^31 is shown as it is, never as a negative number.
+    m_editFirstCounter.setText(text(kFirstCounterText) + QString::number(first));
+    m_editSecondCounter.setText(text(kSecondCounterText) + QString::number(converted));
+    m_editVersion.setText(text(kVersionText) + u' ' + QString::fromUtf16(kProgramVersion));
+}

@@ -1,0 +1,31 @@
+// The information screen (template 140): the printer's two lifetime counters, the second converted by
+// the printer's resolution, and the program version. A worker asks the printer when the screen opens,
+// so the screen shows at once and the lines fill in once the printer has answered.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <QtGlobal>
+
+class CInfoDlg final : public platform::ui::Dialog {
+public:
+    static constexpr unsigned IDD = 140;
+
+    CInfoDlg();
+    ~CInfoDlg() override;
+
+    static const platform::ui::DialogClass s_class;
+
+protected:
+    void exchangeData(platform::ui::DataExchange& dx) override;
+    bool initDialog() override;
+
+private:
+    void OnBack();
+    static unsigned ReadCounters(void* dialog);
+    void ShowLines(quint32 first, quint32 converted);
+
+    platform::ui::Control m_editVersion;       // 1036
+    platform::ui::Control m_editFirstCounter;  // 1037
+    platform::ui::Control m_editSecondCounter; // 1038
+};

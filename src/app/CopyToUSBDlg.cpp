@@ -1,0 +1,161 @@
+// The copy-to-USB screen: keypad, the export at the tenth character with its messages in order, the
+// refusal of a number that is no safe part of a file name.
+#include "app/CopyToUSBDlg.h"
+
+#include "app/Keypad.h"
+#include "files/CEFile.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/core/StorageFlush.h"
+#include "platform/core/WaitCursor.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "system/CESystem.h"
+
+using platform::ui::ControlKind;
+using platform::ui::MessageIcon;
+using platform::ui::Notification;
+
+using namespace keypad;
+
+namespace {
+
+constexpr int kInputField = 1037;
+constexpr qsizetype kNumberLength = 10;
+constexpr unsigned kRefusedNumberText = 1421;
+constexpr unsigned kCopyFailedText = 1422;
+
+const wchar_t kErrorLog[] = L"\\store\\Error_Log.txt";
+const wchar_t kResultsFile[] = L"\\store\\Diagnostics_Results.txt";
+const wchar_t kExportFolder[] = L"\\Hard Disk\\HXN48 Diagnostics Files\\";
+const wchar_t kExportNameStart[] = L"\\Hard Disk\\HXN48 Diagnostics Files\\HXN48";
+
+// The messages of the export, English on every device.
+constexpr char16_t kNoDriveText[] = u"No USB Drive Detected";
+constexpr char16_t kNoErrorLogText[] = u"No Error Log File Found";
+constexpr char16_t kNoResultsText[] = u"No Diagnostics Results File Found";
+constexpr char16_t kBothCopiedText[] = u"Both Files Copied Successfully";
+
+// True when `text` can stand inside a file name on the drive without leaving the export folder: no
+// separator, drive colon or parent step, no control character and none that FAT names refuse.
+bool isSafeNamePart(const QString& text) {
+    if (text.contains(QStringLiteral("..")))
+        return false;
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control || QStringView(u"\\/:<>\"|?*").contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const platform::ui::DialogClass CopyToUSBDlg::s_class = {
+    "CopyToUSBDlg",
+    {
+        platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey, &CopyToUSBDlg::OnKey),
+        platform::ui::onRange(Notification::Clicked, kZeroKey, kZeroKey, &CopyToUSBDlg::OnKey),
+        platform::ui::on(Notification::Clicked, kClearKey, &CopyToUSBDlg::OnClear),
+        platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
+        platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
+    },
+    {
+        {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
+        {ControlKind::Button, kZeroKey},
+        {ControlKind::Button, kClearKey, kBackKey},
+        {ControlKind::Edit, kInputField},
+    },
+};
+
+CopyToUSBDlg::CopyToUSBDlg() : Dialog(IDD, s_class) {}
+
+CopyToUSBDlg::~CopyToUSBDlg() = default;
+
+void CopyToUSBDlg::exchangeData(platform::ui::DataExchange& dx) {
+    dx.control(kInputField, m_editInput);
+}
+
+bool CopyToUSBDlg::initDialog() {
+    Dialog::initDialog();
+    m_bErrorLogCopied = false;
+    m_bResultsCopied = false;
+    m_bExported = false;
+    m_strEntered.clear();
+    return true;
+}
+
+void CopyToUSBDlg::OnKey(int id) {
+    m_strEntered += keypad::digit(id);
+    m_editInput.setText(m_strEntered);
+}
+
+void CopyToUSBDlg::OnClear() {
+    m_strEntered.clear();
+    m_editInput.setText(m_strEntered);
+}
+
+void CopyToUSBDlg::OnBack() {
+    onCancel();
+}
+
+void CopyToUSBDlg::OnInputChanged() {
+    if (m_bExported)
+        return;
+    m_strEntered = m_editInput.text();
+    if (m_strEntered.size() == kNumberLength)
+        Export();
+}
+
+void CopyToUSBDlg::Export() {
+    m_bExported = true;
+    m_bErrorLogCopied = false;
+    m_bResultsCopied = false;
+    if (!isSafeNamePart(m_strEntered)) {
+        platform::ui::messageBox(platform::resourceString(kRefusedNumberText).value_or(QString()),
+                                 MessageIcon::Stop);
+        onCancel();
+        return;
+    }
+    const QString folder = CESystem::SystemPathName(kExportFolder);
+    CEFile::CreateDirectoryW(folder.toStdWString().c_str(), nullptr); // it may exist already
+    if (!CESystem::DirExists(folder)) {
+        platform::ui::messageBox(QString::fromUtf16(kNoDriveText));
+        onCancel();
+        return;
+    }
+    repaintNow(); // the tenth character stays in sight while the files are copied
+    const QString nameStart = CESystem::SystemPathName(kExportNameStart) + m_strEntered;
+    const QString errorLogTarget = nameStart + QStringLiteral(" Error_Log.txt");
+    const Outcome errorLog = ExportFile(CESystem::SystemPathName(kErrorLog), errorLogTarget, folder);
+    Report(errorLog, kNoErrorLogText, errorLogTarget);
+    m_bErrorLogCopied = errorLog == Outcome::Copied;
+    const QString resultsTarget = nameStart + QStringLiteral(" Diagnostics_Results.txt");
+    const Outcome results = ExportFile(CESystem::SystemPathName(kResultsFile), resultsTarget, folder);
+    Report(results, kNoResultsText, resultsTarget);
+    m_bResultsCopied = results == Outcome::Copied;
+    if (m_bErrorLogCopied && m_bResultsCopied)
+        platform::ui::messageBox(QString::fromUtf16(kBothCopiedText), MessageIcon::Information);
+    onCancel();
+}
+
+CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QString& target,
+                                               const QString& folder) {
+    bool copied = false;
+    {
+        const platform::WaitCursor wait; // a log may be large
+        copied = CEFile::CopyFileW(source.toStdWString().c_str(), target.toStdWString().c_str(), false) &&
+                 platform::flushToStorage(target) && platform::flushToStorage(folder);
+    }
+    if (!CESystem::FileExists(source))
+        return Outcome::SourceMissing;
+    return copied ? Outcome::Copied : Outcome::Failed;
+}
+
+void CopyToUSBDlg::Report(Outcome outcome, const char16_t* missingText, const QString& target) {
+    if (outcome == Outcome::SourceMissing) {
+        platform::ui::messageBox(QString::fromUtf16(missingText));
+    } else if (outcome == Outcome::Failed) {
+        const QString name = target.mid(target.lastIndexOf(u'\\') + 1);
+        platform::ui::messageBox(platform::resourceString(kCopyFailedText).value_or(QString()).arg(name),
+                                 MessageIcon::Stop);
+    }
+}

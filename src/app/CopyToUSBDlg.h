@@ -1,0 +1,43 @@
+// The copy-to-USB screen (template 142): a numeric keypad for a ten-character number. The tenth character
+// exports the error log and the diagnostics results file to the USB drive under names that hold the
+// number, reports the outcome in message boxes and closes the screen: one export per opening. A number
+// that would take the files elsewhere, or that a stick's file system cannot hold in a name, is refused.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <QString>
+
+class CopyToUSBDlg final : public platform::ui::Dialog {
+public:
+    static constexpr unsigned IDD = 142;
+
+    CopyToUSBDlg();
+    ~CopyToUSBDlg() override;
+
+    static const platform::ui::DialogClass s_class;
+
+protected:
+    void exchangeData(platform::ui::DataExchange& dx) override;
+    bool initDialog() override;
+
+private:
+    enum class Outcome { Copied, SourceMissing, Failed };
+
+    void OnKey(int id);
+    void OnClear();
+    void OnBack();
+    void OnInputChanged();
+    void Export();
+    // Copies `source` over `target` and flushes both the file and `folder` to the drive.
+    static Outcome ExportFile(const QString& source, const QString& target, const QString& folder);
+    // The message for an outcome other than Copied: `missingText` for a missing source, else the failure
+    // message naming the exported file.
+    static void Report(Outcome outcome, const char16_t* missingText, const QString& target);
+
+    bool m_bErrorLogCopied = false;
+    bool m_bResultsCopied = false;
+    bool m_bExported = false; // the export of this opening has run
+    QString m_strEntered;
+    platform::ui::Control m_editInput;
+};

@@ -1,0 +1,30 @@
+// Flushing a file or folder of the CE namespace to its storage.
+#include "platform/core/StorageFlush.h"
+
+#include "platform/core/FileError.h"
+#include "platform/core/PathResolver.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool flushToStorage(const QString& cePath) {
+    const auto target = resolveCePath(cePath, Resolve::Existing);
+    if (!target)
+        return false;
+    const int flags = O_RDONLY | O_CLOEXEC | (target->isDirectory ? O_DIRECTORY : 0);
+    const int fd = ::open(target->hostPath.toLocal8Bit().constData(), flags);
+    if (fd < 0) {
+        setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    setLastFileError(synced ? FileError::None : fileErrorFromErrno(err, FileError::IoError));
+    return synced;
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+// The keyboard layout screen on the real templates: the buttons redrawn from what the printer reports
+// (the emulated printer, the driver stand-in, a stand-in reporting a layout above 6), exactly one button
+// selected after every redraw, the test field emptied and focused after every press.
+#include "ScreenTest.h"
+#include "app/CKeyboardLayoutDlg.h"
+#include "printer/CEPrinter.h"
+#include "support/EngineProcess.h"
+
+using platform::ui::Dialog;
+
+namespace {
+
+constexpr int kFirstLayout = 1067;
+constexpr int kLastLayout = 1073;
+constexpr int kTestField = 1010;
+constexpr int kBack = 1034;
+
+class KeyboardLayoutTest : public ScreenTest {
+protected:
+    ~KeyboardLayoutTest() override { CEPrinter::Destroy(); }
+
+    void startPrinter(const QStringList& arguments = {}) {
+        ASSERT_TRUE(engine.start(device.dir(), arguments));
+        CEPrinter::Create();
+    }
+    // Runs the screen with `script`, then goes back.
+    void run(std::function<void(Dialog&)> script) {
+        CKeyboardLayoutDlg dlg;
+        harness.whenOpened(CKeyboardLayoutDlg::IDD, [&](Dialog& d) {
+            script(d);
+            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        });
+        EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+        EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+    }
+    // The layout buttons selected now.
+    static QList<int> selected(Dialog& d) {
+        QList<int> out;
+        for (int id = kFirstLayout; id <= kLastLayout; ++id)
+            if (d.control(id).isChecked())
+                out << id;
+        return out;
+    }
+    // Types into the test field, presses `id` and checks the field is empty and focused afterwards.
+    static void choose(Dialog& d, int id) {
+        ScreenHarness::paste(d, kTestField, "qwertz");
+        ASSERT_TRUE(ScreenHarness::press(d, id)) << id;
+        EXPECT_EQ(d.control(kTestField).text(), "") << id;
+        EXPECT_TRUE(d.control(kTestField).hasFocus()) << id;
+    }
+
+    EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
+};
+
+TEST_F(KeyboardLayoutTest, WithoutAPrinterTheFirstLayoutStays) {
+    CEPrinter::Create();
+    run([](Dialog& d) {
+        EXPECT_EQ(selected(d), QList<int>{1067});
+        choose(d, 1070);
+        EXPECT_EQ(selected(d), QList<int>{1067}) << "the printer reports 0, whatever was pressed";
+    });
+}
+
+TEST_F(KeyboardLayoutTest, ThePrintersLayoutIsSelectedAfterEveryPressAndSticks) {
+    startPrinter();
+    run([](Dialog& d) {
+        EXPECT_EQ(selected(d), QList<int>{1067});
+        for (int id : {1068, 1072, 1069, 1073, 1071, 1067, 1070, 1073}) {
+            choose(d, id);
+            EXPECT_EQ(selected(d), QList<int>{id});
+        }
+    });
+    run([](Dialog& d) { EXPECT_EQ(selected(d), QList<int>{1073}) << "kept by the printer"; });
+}
+
+TEST_F(KeyboardLayoutTest, ALayoutAboveSixSelectsTheSecondButton) {
+    startPrinter({QStringLiteral("--keyboard-layout"), QStringLiteral("9")});
+    run([](Dialog& d) {
+        EXPECT_EQ(selected(d), QList<int>{1068});
+        for (int id : {1067, 1073}) {
+            choose(d, id);
+            EXPECT_EQ(selected(d), QList<int>{1068}) << id;
+        }
+    });
+}
+
+} // namespace

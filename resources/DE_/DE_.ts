@@ -343,6 +343,72 @@
     </message>
 </context>
 <context>
+    <name>Dialog137</name>
+    <message>
+        <location filename="../base/137.ui"/>
+        <source>Label preview</source>
+        <translation>Etikettenvorschau</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog138</name>
+    <message>
+        <location filename="../base/138.ui"/>
+        <source>Test print</source>
+        <translation>Testdruck</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cell size (dots)</source>
+        <translation>Zellengröße (Punkte)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label length (steps of 300 lines)</source>
+        <translation>Etikettenlänge (Schritte zu 300 Zeilen)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Single label</source>
+        <translation>Ein Etikett</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cut</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>Dialog139</name>
     <message>
         <location filename="../base/139.ui"/>
@@ -596,6 +662,41 @@
         <comment>1130</comment>
         <extracomment>Geometry calibration screen: message box after the per-value messages; nothing was sent.</extracomment>
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready</source>
+        <comment>1113</comment>
+        <extracomment>Test print screen: status while no label is printing.</extracomment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing one label</source>
+        <comment>1114</comment>
+        <extracomment>Test print screen: status while one label prints.</extracomment>
+        <translation>Ein Etikett wird gedruckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing continuously</source>
+        <comment>1115</comment>
+        <extracomment>Test print screen: status while labels print one after another until Stop.</extracomment>
+        <translation>Fortlaufender Druck</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label </source>
+        <comment>1116</comment>
+        <extracomment>Test print screen: the label counter of a continuous run; the label&apos;s number follows directly, so end with a space (&quot;Label 3&quot;).</extracomment>
+        <translation>Etikett </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopping</source>
+        <comment>1117</comment>
+        <extracomment>Test print screen: status after Stop until the current label has ended.</extracomment>
+        <translation>Wird angehalten</translation>
     </message>
     <message>
         <location line="+3"/>

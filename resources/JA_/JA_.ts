@@ -348,6 +348,72 @@
     </message>
 </context>
 <context>
+    <name>Dialog137</name>
+    <message>
+        <location filename="../base/137.ui"/>
+        <source>Label preview</source>
+        <translation>ラベルのプレビュー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog138</name>
+    <message>
+        <location filename="../base/138.ui"/>
+        <source>Test print</source>
+        <translation>テスト印刷</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cell size (dots)</source>
+        <translation>セルサイズ（ドット）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label length (steps of 300 lines)</source>
+        <translation>ラベル長（300ライン単位）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Single label</source>
+        <translation>1枚</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous</source>
+        <translation>連続</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>Dialog139</name>
     <message>
         <location filename="../base/139.ui"/>
@@ -601,6 +667,41 @@
         <comment>1130</comment>
         <extracomment>Geometry calibration screen: message box after the per-value messages; nothing was sent.</extracomment>
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready</source>
+        <comment>1113</comment>
+        <extracomment>Test print screen: status while no label is printing.</extracomment>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing one label</source>
+        <comment>1114</comment>
+        <extracomment>Test print screen: status while one label prints.</extracomment>
+        <translation>1枚印刷中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing continuously</source>
+        <comment>1115</comment>
+        <extracomment>Test print screen: status while labels print one after another until Stop.</extracomment>
+        <translation>連続印刷中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label </source>
+        <comment>1116</comment>
+        <extracomment>Test print screen: the label counter of a continuous run; the label&apos;s number follows directly, so end with a space (&quot;Label 3&quot;).</extracomment>
+        <translation>ラベル </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopping</source>
+        <comment>1117</comment>
+        <extracomment>Test print screen: status after Stop until the current label has ended.</extracomment>
+        <translation>停止中</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -62,6 +62,18 @@ const StringTableEntry kStringTable[] = {
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
     QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 
+    //: Test print screen: status while no label is printing.
+    QT_TRANSLATE_NOOP3("StringTable", "Ready", "1113"),
+    //: Test print screen: status while one label prints.
+    QT_TRANSLATE_NOOP3("StringTable", "Printing one label", "1114"),
+    //: Test print screen: status while labels print one after another until Stop.
+    QT_TRANSLATE_NOOP3("StringTable", "Printing continuously", "1115"),
+    //: Test print screen: the label counter of a continuous run; the label's number follows directly, so end
+    //: with a space ("Label 3").
+    QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
+    //: Test print screen: status after Stop until the current label has ended.
+    QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+
     //: USB connection screen: the status field when the screen opens, before any device has come or gone.
     QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
     //: USB connection screen: the status field after a device has arrived. It follows the device's name

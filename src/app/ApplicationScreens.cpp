@@ -9,6 +9,8 @@
 #include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
+#include "diagnostics/CPreviewDlg.h"
+#include "diagnostics/CPrintDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
 
@@ -21,6 +23,8 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
         {CErrorLogDlg::IDD, &CErrorLogDlg::s_class},
         {CUSBDlg::IDD, &CUSBDlg::s_class},
+        {CPreviewDlg::IDD, &CPreviewDlg::s_class},
+        {CPrintDlg::IDD, &CPrintDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},

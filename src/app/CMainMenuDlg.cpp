@@ -9,6 +9,7 @@
 #include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
+#include "diagnostics/CPrintDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
 #include "platform/core/Registry.h"
@@ -23,6 +24,7 @@ constexpr int kSensorReadButton = 1091;
 constexpr int kPasscodeButton = 1092;
 constexpr int kSensorCalibrateButton = 1093;
 constexpr int kGeometryCalibrateButton = 1094;
+constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
 constexpr int kInformationButton = 1035;
 constexpr int kKeyboardLayoutButton = 1097;
@@ -40,6 +42,7 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnOpen<CPrintDlg>),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
         platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
         platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,

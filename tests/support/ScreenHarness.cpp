@@ -2,11 +2,13 @@
 #include "ScreenHarness.h"
 
 #include "platform/core/ResourceSource.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -108,6 +110,17 @@ bool ScreenHarness::press(platform::ui::Dialog& dialog, int id) {
 void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(dialog.control(id).widget()))
         edit->setText(text);
+}
+
+bool ScreenHarness::pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents();
+        platform::sleepMs(2);
+    }
+    return true;
 }
 
 // Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has

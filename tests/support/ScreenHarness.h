@@ -49,6 +49,8 @@ public:
     static bool press(platform::ui::Dialog& dialog, int id);
     // Replaces an edit field's text as a paste would (a change notification follows).
     static void paste(platform::ui::Dialog& dialog, int id, const QString& text);
+    // Runs the UI thread's events until `done` holds; false when `timeoutMs` passed first.
+    static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 private:
     QList<std::pair<unsigned, Script>> m_scripts;

@@ -118,6 +118,8 @@ private:
     bool loadTemplate();
     void bindControl(int id, QWidget* widget);
     void dispatch(const Message& message);
+    // Tells the screen that the edit field `widget`, when it is a control, gained or lost the focus.
+    void notifyFocus(QWidget* widget, Notification code);
     void closeDown();
     void waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers);
     // Runs `fn` on the UI thread while the current opening lasts; at once when `queued` is false and

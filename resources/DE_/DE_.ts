@@ -328,6 +328,21 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <location/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>Dialog136</name>
@@ -732,6 +747,20 @@
         <comment>1141</comment>
         <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
         <translation>Zeilen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching…</source>
+        <comment>1145</comment>
+        <extracomment>Error log screen: the first line beside the search field while the lines holding the text are still being searched for.</extracomment>
+        <translation>Wird gesucht …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matches: %1</source>
+        <comment>1146</comment>
+        <extracomment>Error log screen: beside the search field, the number of lines found so far that hold the text (%1, digits only).</extracomment>
+        <translation>Treffer: %1</translation>
     </message>
     <message>
         <location line="+3"/>

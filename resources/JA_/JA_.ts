@@ -333,6 +333,21 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>Dialog136</name>
@@ -737,6 +752,20 @@
         <comment>1141</comment>
         <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
         <translation>行数: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching…</source>
+        <comment>1145</comment>
+        <extracomment>Error log screen: the first line beside the search field while the lines holding the text are still being searched for.</extracomment>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matches: %1</source>
+        <comment>1146</comment>
+        <extracomment>Error log screen: beside the search field, the number of lines found so far that hold the text (%1, digits only).</extracomment>
+        <translation>一致: %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -86,6 +86,12 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
     //: Error log screen: the number of lines listed so far (%1, digits only).
     QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
+    //: Error log screen: the first line beside the search field while the lines holding the text are still
+    //: being searched for.
+    QT_TRANSLATE_NOOP3("StringTable", "Searching…", "1145"),
+    //: Error log screen: beside the search field, the number of lines found so far that hold the text (%1,
+    //: digits only).
+    QT_TRANSLATE_NOOP3("StringTable", "Matches: %1", "1146"),
 
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),

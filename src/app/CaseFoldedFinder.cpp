@@ -15,7 +15,11 @@ constexpr qsizetype kBlock = 32;
 
 } // namespace
 
-CaseFoldedFinder::CaseFoldedFinder(QStringView text, int codePage) {
+CaseFoldedFinder::CaseFoldedFinder(QStringView text) {
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = static_cast<char>(b);
+    const QString characters = platform::decodeDeviceText(everyByte); // one character a byte
     QHash<char16_t, unsigned char> firstByte; // folded character -> the first byte that folds to it
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
@@ -23,9 +27,7 @@ CaseFoldedFinder::CaseFoldedFinder(QStringView text, int codePage) {
             m_class[byte] = byte; // in no line's text: a class of its own that no text holds
             continue;
         }
-        const char raw = static_cast<char>(byte);
-        const char16_t folded =
-            platform::decode8Bit(QByteArrayView(&raw, 1), codePage).at(0).toCaseFolded().unicode();
+        const char16_t folded = characters.at(b).toCaseFolded().unicode();
         if (!firstByte.contains(folded))
             firstByte.insert(folded, byte);
         m_class[byte] = firstByte.value(folded);

@@ -1,4 +1,4 @@
-// Finds a text in bytes of an 8-bit code page without decoding them, whatever the letter case, as
+// Finds a text in bytes of the device's 8-bit code page without decoding them, whatever the letter case, as
 // Unicode's simple case folding (QString::toCaseFolded) compares: "ü" finds "Ü", "ÿ" finds "Ÿ" (byte
 // 0x9F of Windows-1252), "μ" finds "µ".
 //
@@ -17,7 +17,7 @@
 
 class CaseFoldedFinder {
 public:
-    CaseFoldedFinder(QStringView text, int codePage);
+    explicit CaseFoldedFinder(QStringView text);
 
     // False when no bytes can hold the text.
     bool canMatch() const { return m_canMatch; }

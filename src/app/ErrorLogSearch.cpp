@@ -1,8 +1,6 @@
 // Searching the listed lines of the error log chunk by chunk.
 #include "app/ErrorLogSearch.h"
 
-#include "platform/core/DeviceProfile.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -48,8 +46,7 @@ ErrorLogSearch::ErrorLogSearch(const ErrorLogIndex& index, QStringView text)
 ErrorLogSearch::ErrorLogSearch(const ErrorLogIndex& index, QStringView text, const Tuning& tuning)
     : m_index(index), m_tuning{std::max<qint64>(tuning.readBytes, 1),
                                std::max<qint64>(tuning.reportBytes, 1)},
-      m_finder(text, platform::currentDevice()->codePage),
-      m_carryLimit(std::max<qint64>(m_finder.size() - 1, 0)) {}
+      m_finder(text), m_carryLimit(std::max<qint64>(m_finder.size() - 1, 0)) {}
 
 bool ErrorLogSearch::scan(const StopRequested& stopRequested, const MatchesFound& matchesFound) {
     const qint64 end = m_over ? m_position : m_index.listedEnd();

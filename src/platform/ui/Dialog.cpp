@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::ui {
@@ -251,6 +252,12 @@ bool Dialog::waitForWorkers(int timeoutMs) {
             return false;
         QThread::msleep(2);
     }
+}
+
+int Dialog::runningWorkers() {
+    std::lock_guard lock(m_workerMutex);
+    return static_cast<int>(std::count_if(m_workers.begin(), m_workers.end(),
+                                          [](const auto& worker) { return !worker->isFinished(); }));
 }
 
 void Dialog::bindPane(int id, Pane& pane) {

@@ -75,6 +75,8 @@ public:
     // Waits until every worker has ended, carrying out their control changes and posts meanwhile (UI
     // thread); false when `timeoutMs` passed first.
     bool waitForWorkers(int timeoutMs);
+    // The number of this opening's workers still running (any thread).
+    int runningWorkers();
 
     // Runs `fn` on the UI thread later (also when called there), if this opening of the screen is still
     // open then; dropped otherwise. For handing a whole result from a worker to the screen.

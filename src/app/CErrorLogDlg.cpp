@@ -42,13 +42,17 @@ constexpr unsigned kMatchesText = 1146;
 // The characters of the keyboard's character keys, one page after the other: the letters, then the
 // accented letters and signs of the device's code page; the digits stay on both.
 constexpr std::array<std::u16string_view, 2> kKeyboardPages = {
-    u"1234567890QWERTYUIOPASDFGHJKL-ZXCVBNM.:/",
-    u"1234567890\u00C4\u00D6\u00DC\u00DF\u00C9\u00C8\u00CA\u00C0\u00C2\u00C7\u00C1\u00CD\u00D3\u00DA\u00D1"
-    u"\u00C5\u00D8"
-    u"\u00C6\u0152\u00D4()_#%+=,\u00B0\u20AC",
+    u"1234567890"
+    u"QWERTYUIOP"
+    u"ASDFGHJKL-"
+    u"ZXCVBNM.:/",
+    u"1234567890"
+    u"ÄÖÜßÉÈÊÀÂÇ"
+    u"ÁÍÓÚÑÅØÆŒÔ"
+    u"()_#%+=,°€",
 };
-// The page key shows the page it turns to.
-constexpr std::array<std::u16string_view, 2> kPageKeyTexts = {u"\u00C4\u00D6\u00DC", u"ABC"};
+// The name of each page, on the page key while it turns to that page.
+constexpr std::array<std::u16string_view, 2> kPageNames = {u"ABC", u"ÄÖÜ"};
 static_assert(kKeyboardPages[0].size() == kLastCharacterKey - kFirstCharacterKey + 1);
 static_assert(kKeyboardPages[1].size() == kLastCharacterKey - kFirstCharacterKey + 1);
 
@@ -111,9 +115,9 @@ CErrorLogDlg::~CErrorLogDlg() = default;
 namespace {
 
 // A count, and before it on a line of its own the text that says the work goes on.
-QString countText(unsigned countText, qint64 count, unsigned goingOnText, bool goingOn) {
-    const QString counted = stringResource(countText).arg(count);
-    return goingOn ? stringResource(goingOnText) + u'\n' + counted : counted;
+QString countText(unsigned countId, qint64 count, unsigned goingOnId, bool goingOn) {
+    const QString counted = stringResource(countId).arg(count);
+    return goingOn ? stringResource(goingOnId) + u'\n' + counted : counted;
 }
 
 } // namespace
@@ -176,30 +180,33 @@ std::optional<CErrorLogDlg::SearchRequest> CErrorLogDlg::TakeSearchRequest() {
 }
 
 unsigned CErrorLogDlg::SearchLog(void* dialog) {
-    auto* dlg = static_cast<CErrorLogDlg*>(dialog);
+    static_cast<CErrorLogDlg*>(dialog)->RunSearch(true);
+    return 0;
+}
+
+void CErrorLogDlg::RunSearch(bool followListing) {
     // Each text is searched once, by the first worker to start after it was typed: the worker of a text
     // typed over before it began finds the newer one, and that one's worker then finds none.
-    const std::optional<SearchRequest> request = dlg->TakeSearchRequest();
+    const std::optional<SearchRequest> request = TakeSearchRequest();
     if (!request)
-        return 0;
+        return;
     const unsigned search = request->search;
-    const auto stopped = [dlg, search] { return dlg->stopRequested() || dlg->m_nSearch != search; };
-    const auto found = [dlg, search](const std::vector<qint64>& lines, qint64 matches) {
-        dlg->post([dlg, search, lines, matches] { dlg->AddMatches(search, lines, matches, true); });
+    const auto stopped = [this, search] { return stopRequested() || m_nSearch != search; };
+    const auto found = [this, search](const std::vector<qint64>& lines, qint64 matches) {
+        post([this, search, lines, matches] { AddMatches(search, lines, matches, true); });
     };
-    ErrorLogSearch lines(*dlg->m_pIndex, request->text);
+    ErrorLogSearch lines(*m_pIndex, request->text);
     for (;;) {
-        const bool listing = !dlg->m_bLogRead; // before the scan, so that the scan sees the whole listing
+        const bool listing = followListing && !m_bLogRead; // before the scan: the scan sees all listed then
         if (!lines.scan(stopped, found))
-            return 0;
+            return;
         if (!listing)
             break;
-        if (dlg->sleepOrStop(kListingWaitMs) || stopped())
-            return 0;
+        if (sleepOrStop(kListingWaitMs) || stopped())
+            return;
     }
     const qint64 matches = lines.matchCount();
-    dlg->post([dlg, search, matches] { dlg->AddMatches(search, {}, matches, false); });
-    return 0;
+    post([this, search, matches] { AddMatches(search, {}, matches, false); });
 }
 
 void CErrorLogDlg::ShowLines(qint64 lines, bool reading) {
@@ -242,7 +249,7 @@ void CErrorLogDlg::OnSearchChanged() {
         m_pendingSearch = SearchRequest{text, search};
     }
     if (!startWorker(&CErrorLogDlg::SearchLog))
-        SearchLog(this); // no thread to be had: search here
+        RunSearch(false); // no thread to be had: search what is listed by now, here
 }
 
 void CErrorLogDlg::OnShowAll() {
@@ -258,6 +265,7 @@ void CErrorLogDlg::OnSearchFocusLost() {
 }
 
 void CErrorLogDlg::ShowKeyboard(bool shown) {
+    // The keyboard's page, or the page of the lists and the buttons below them.
     showStackPage(controlWidget(shown ? kDoneKey : kBackButton));
 }
 
@@ -266,30 +274,28 @@ void CErrorLogDlg::ShowKeyboardPage(int page) {
     const std::u16string_view keys = kKeyboardPages[static_cast<std::size_t>(page)];
     for (int id = kFirstCharacterKey; id <= kLastCharacterKey; ++id)
         control(id).setText(QString(QChar(keys[static_cast<std::size_t>(id - kFirstCharacterKey)])));
-    const std::u16string_view pageKey = kPageKeyTexts[static_cast<std::size_t>(1 - page)];
+    const std::u16string_view pageKey = kPageNames[static_cast<std::size_t>(1 - page)];
     control(kPageKey).setText(QString::fromUtf16(pageKey.data(), static_cast<qsizetype>(pageKey.size())));
 }
 
-void CErrorLogDlg::TypeIntoSearch(const QString& text) {
-    // The keys never take the focus; they type at the field's cursor, as the printer's keyboard does.
-    if (auto* field = qobject_cast<QLineEdit*>(m_editSearch.widget())) {
-        if (text.isEmpty())
-            field->backspace();
-        else
-            field->insert(text);
-    }
+QLineEdit* CErrorLogDlg::SearchField() {
+    return qobject_cast<QLineEdit*>(m_editSearch.widget());
 }
 
+// The keys never take the focus; they type at the field's cursor, as the printer's keyboard does.
 void CErrorLogDlg::OnCharacterKey(int id) {
-    TypeIntoSearch(control(id).text());
+    if (QLineEdit* field = SearchField())
+        field->insert(control(id).text());
 }
 
 void CErrorLogDlg::OnBackspaceKey() {
-    TypeIntoSearch(QString());
+    if (QLineEdit* field = SearchField())
+        field->backspace();
 }
 
 void CErrorLogDlg::OnSpaceKey() {
-    TypeIntoSearch(QStringLiteral(" "));
+    if (QLineEdit* field = SearchField())
+        field->insert(QStringLiteral(" "));
 }
 
 void CErrorLogDlg::OnPageKey() {

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+
 class CErrorLogDlg final : public platform::ui::Dialog {
 public:
     static constexpr unsigned IDD = 135;
@@ -68,10 +70,13 @@ private:
     platform::ui::LongList& ShownList();
     void ShowKeyboard(bool shown);
     void ShowKeyboardPage(int page);
-    void TypeIntoSearch(const QString& text);
+    QLineEdit* SearchField();
     std::optional<SearchRequest> TakeSearchRequest();
     static unsigned ReadLog(void* dialog);
     static unsigned SearchLog(void* dialog);
+    // Searches for the text typed last, unless a worker has taken it; while `followListing`, goes on with
+    // the lines the reading lists until the reading ends.
+    void RunSearch(bool followListing);
 
     // A fresh index for every opening; the list asks it for the text of the rows it shows.
     std::unique_ptr<ErrorLogIndex> m_pIndex;

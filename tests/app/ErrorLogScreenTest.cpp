@@ -414,8 +414,10 @@ TEST_F(ErrorLogScreenTest, TheOnScreenKeyboardTypesIntoTheFieldWhileItHasTheFocu
             EXPECT_TRUE(ScreenHarness::press(d, kBackspaceKey));
         EXPECT_EQ(d.control(kSearchField).text(), "");
         EXPECT_EQ(keyFor(d, u'\u00DC'), 0);
+        EXPECT_EQ(d.control(kPageKey).text(), QStringLiteral("\u00C4\u00D6\u00DC")) << "the page it turns to";
         EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
         EXPECT_EQ(keyFor(d, u'B'), 0) << "the second page holds the accented letters";
+        EXPECT_EQ(d.control(kPageKey).text(), "ABC");
         type(QStringLiteral("\u00DC"));
         EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
         type("BER");

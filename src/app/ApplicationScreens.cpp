@@ -6,6 +6,7 @@
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "app/CopyToUSBDlg.h"
+#include "diagnostics/CCalibrationHistoryDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
@@ -20,6 +21,7 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
+        {CCalibrationHistoryDlg::IDD, &CCalibrationHistoryDlg::s_class},
     };
     return screens;
 }

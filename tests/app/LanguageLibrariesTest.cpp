@@ -26,11 +26,10 @@ QStringList languagePrefixes() {
 
 const unsigned kStrings[] = {1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1118,
                              1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126,  1130,  1421,  1422,
-                             61712, 61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728,
-                             61729, 61730};
-// Strings that take a value into their place marker, and those that take a second one too.
-const unsigned kStringsWithAValue[] = {1422, 61720};
-const unsigned kStringsWithTwoValues[] = {61720};
+                             1431,  1432,  1433,  1434,  1435,  1436,  1437,  61712, 61713, 61720, 61721,
+                             61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+// Strings that take values into their place markers, and how many: %1 up to %n.
+const std::pair<unsigned, int> kStringsWithValues[] = {{1422, 1}, {1436, 4}, {61720, 2}};
 
 class TemplateView final : public platform::ui::Dialog {
 public:
@@ -130,12 +129,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             EXPECT_FALSE(text.isEmpty()) << prefix << ' ' << id;
             EXPECT_TRUE(drawnWhole(text, QApplication::font())) << prefix << ' ' << id;
         }
-        for (unsigned id : kStringsWithAValue)
-            EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%1")))
-                << prefix << ' ' << id;
-        for (unsigned id : kStringsWithTwoValues)
-            EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%2")))
-                << prefix << ' ' << id;
+        for (const auto& [id, values] : kStringsWithValues)
+            for (int n = 1; n <= values; ++n)
+                EXPECT_TRUE(
+                    platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%%1").arg(n)))
+                    << prefix << ' ' << id << " %" << n;
         for (const ApplicationScreen& screen : applicationScreens()) {
             const unsigned id = screen.templateId;
             EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;

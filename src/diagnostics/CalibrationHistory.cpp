@@ -128,8 +128,10 @@ bool startsWithByteOrderMark(QByteArrayView bytes) {
 // What the appender needs to know of the file.
 struct HistoryFile {
     std::int64_t size = 0;
-    bool ours = false;             // begins with the byte-order mark
-    bool endsWithLineBreak = true; // or holds nothing after the mark
+    bool ours = false; // begins with the byte-order mark
+    // What the next line must begin with so that the last one ends: nothing after a line break (or
+    // the mark alone), LF after a CR, CR LF after a torn line.
+    QStringView lineEndBefore;
     QList<CalibrationHistoryEntry> entries;
 };
 
@@ -157,7 +159,10 @@ std::optional<HistoryFile> readHistoryFile(const QString& path) {
         platform::setLastFileError(platform::FileError::IoError);
         return std::nullopt;
     }
-    history.endsWithLineBreak = units.isEmpty() || units.endsWith(QByteArrayView("\n\0", 2));
+    if (units.endsWith(QByteArrayView("\r\0", 2)))
+        history.lineEndBefore = u"\n";
+    else if (!units.isEmpty() && !units.endsWith(QByteArrayView("\n\0", 2)))
+        history.lineEndBefore = u"\r\n";
     history.entries = parseUnits(units, start > 2);
     return history;
 }
@@ -269,8 +274,7 @@ bool AppendCalibrationHistory(const CalibrationHistoryEntry& entry) {
                          file->size + line.size() + 4 <= kCalibrationHistoryReadBytes;
     if (inPlace) {
         QByteArray bytes;
-        if (!file->endsWithLineBreak)
-            platform::appendUtf16Le(bytes, u"\r\n"); // the torn line stays a line of its own
+        platform::appendUtf16Le(bytes, file->lineEndBefore); // a torn line stays a line of its own
         bytes += line;
         FileHandle out = FileHandle::open(path, FileHandle::Write, FileHandle::ShareRead,
                                           FileHandle::Creation::OpenExisting);

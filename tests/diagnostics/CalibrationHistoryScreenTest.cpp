@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QScroller>
 
 using platform::ui::Dialog;
 
@@ -170,6 +171,9 @@ TEST_F(CalibrationHistoryScreenTest, TheListIsNewestFirstAndTheLoadedEntryGoesOu
                       QStringLiteral("2024-04-04 09:30   Typed\n123 1453 2213 303 51   (before: 118 "
                                      "1443 2203 293 48)"));
             EXPECT_FALSE(h.control(kLoadEntry).isEnabled()) << "nothing chosen yet";
+            auto* list = qobject_cast<QListWidget*>(h.control(kEntryList).widget());
+            ASSERT_TRUE(list);
+            EXPECT_TRUE(QScroller::hasScroller(list->viewport())) << "a finger drags the list";
             load(h, 1);
         });
         EXPECT_EQ(shown(d), texts(kEarlier[1].after));

@@ -154,9 +154,13 @@ TEST_F(CalibrationHistoryFileTest, ALastLineTornAtAnyByteIsSkippedAndTheNextAppe
             EXPECT_TRUE(bytes().startsWith(whole.left(size))) << size;
         }
     }
-    // Torn within its line end, the line is whole.
-    write(whole.left(whole.size() - 2));
-    EXPECT_EQ(ReadCalibrationHistory(), entries(1, 3));
+    // Torn within its line end, the line is whole, and stays whole.
+    for (qsizetype size : {whole.size() - 4, whole.size() - 2}) {
+        write(whole.left(size));
+        EXPECT_EQ(ReadCalibrationHistory(), entries(1, 3)) << size;
+        ASSERT_TRUE(AppendCalibrationHistory(entry(4))) << size;
+        EXPECT_EQ(bytes(), historyFile(lines(entries(1, 4)))) << size;
+    }
 }
 
 TEST_F(CalibrationHistoryFileTest, BadLinesAmongGoodOnesAreSkippedAndKeptUntilARewrite) {

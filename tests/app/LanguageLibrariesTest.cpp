@@ -24,9 +24,9 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 1103, 1104, 1105, 1421, 1422, 61712, 61713};
+const unsigned kStrings[] = {1102, 1103, 1104, 1105, 1421, 1422, 1450, 1451, 1452, 61712, 61713};
 // Strings that take a value into their place marker.
-const unsigned kStringsWithAValue[] = {1422};
+const unsigned kStringsWithAValue[] = {1422, 1450};
 
 class TemplateView final : public platform::ui::Dialog {
 public:

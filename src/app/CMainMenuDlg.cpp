@@ -6,6 +6,10 @@
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "app/CopyToUSBDlg.h"
+#include "diagnostics/CPEBCalibrateDlg.h"
+#include "diagnostics/CPrintDlg.h"
+#include "diagnostics/CSensorCalibrateDlg.h"
+#include "diagnostics/CSensorReadDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -14,7 +18,11 @@ using platform::ui::Notification;
 
 namespace {
 
+constexpr int kSensorReadButton = 1091;
 constexpr int kPasscodeButton = 1092;
+constexpr int kSensorCalibrateButton = 1093;
+constexpr int kGeometryCalibrateButton = 1094;
+constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
 constexpr int kInformationButton = 1035;
 constexpr int kKeyboardLayoutButton = 1097;
@@ -30,11 +38,17 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnOpen<CPrintDlg>),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
         platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
         platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
                          &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
         platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
+        platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnOpen<CSensorReadDlg>),
+        platform::ui::on(Notification::Clicked, kSensorCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CSensorCalibrateDlg>),
+        platform::ui::on(Notification::Clicked, kGeometryCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CPEBCalibrateDlg>),
     },
     {
         {ControlKind::Button, 1091, 1094},

@@ -1,19 +1,19 @@
-// Screenshots on the real screens: the key and a long press on the title save a PNG of what the display
-// shows (a message box included) into the stick's export folder, named by the time and never over
-// another file; a tap, a press that slides off and other keys do nothing; without a stick, on a full one
-// and at a mount point with nothing mounted the notice says so and nothing is written; the notice goes
-// by itself, covers no target and fits the screen in every language.
+// Screenshots on every template of the application and on screens of their own: the key and a long press
+// on the title save a PNG of what the display shows (a message box included) into the stick's export
+// folder, named by the time and never over another file; a tap, a press that slides off and other keys
+// do nothing; without a stick, on a full one and at a mount point with nothing mounted the notice says
+// so and nothing is written; the notice goes by itself, covers no target and fits in every language.
 #include "platform/ui/Screenshot.h"
 
 #include "ScreenTest.h"
+#include "app/ApplicationScreens.h"
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
-#include "app/CPasscodeDlg.h"
-#include "app/CopyToUSBDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notice.h"
 #include "printer/CEPrinter.h"
+#include "support/TemplateView.h"
 #include "support/TestMount.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,6 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
-#include <memory>
 
 using platform::NewFile;
 using platform::ui::Dialog;
@@ -139,21 +138,13 @@ protected:
 
 TEST_F(ScreenshotTest, TheKeySavesAPngOfEveryScreenAsItIsShown) {
     device.makeDir(QStringLiteral("Hard Disk"));
-    const std::function<std::unique_ptr<Dialog>()> screens[] = {
-        [] { return std::make_unique<CMainMenuDlg>(); },
-        [] { return std::make_unique<CPasscodeDlg>(); },
-        [] { return std::make_unique<CInfoDlg>(); },
-        [] { return std::make_unique<CopyToUSBDlg>(); },
-        [] { return std::make_unique<CKeyboardLayoutDlg>(); },
-    };
     QStringList names;
-    for (const auto& make : screens) {
-        const std::unique_ptr<Dialog> screen = make();
-        SCOPED_TRACE(screen->dialogClass().name);
+    for (const ApplicationScreen& screen : applicationScreens()) {
+        SCOPED_TRACE(screen.templateId);
         now = now.addSecs(1);
         const QString name = QStringLiteral("Screen ") + now.toString(u"yyyy-MM-dd HH-mm-ss") + ".png";
-        run(*screen, [&](Dialog& d) {
-            EXPECT_TRUE(d.waitForWorkers(kCheckMs));
+        TemplateView view(screen.templateId);
+        run(view, [&](Dialog& d) {
             const QImage shown = d.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             ScreenHarness::pressKey(platform::ui::kScreenshotKey);
             EXPECT_EQ(noticeText(), savedNotice(name));
@@ -167,7 +158,18 @@ TEST_F(ScreenshotTest, TheKeySavesAPngOfEveryScreenAsItIsShown) {
     }
     EXPECT_EQ(entries(folder()), names);
     EXPECT_TRUE(harness.boxes().isEmpty());
-    EXPECT_EQ(harness.openedScreens().size(), std::size(screens)) << "no other screen opened";
+}
+
+TEST_F(ScreenshotTest, AScreenOfItsOwnIsTakenWithItsFieldsAsShown) {
+    device.makeDir(QStringLiteral("Hard Disk"));
+    CInfoDlg screen;
+    run(screen, [&](Dialog& d) {
+        EXPECT_TRUE(d.waitForWorkers(kCheckMs)); // the lines are in
+        const QImage shown = d.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ScreenHarness::pressKey(platform::ui::kScreenshotKey);
+        EXPECT_EQ(pngFile(folder() + u'/' + kFirstName).convertToFormat(QImage::Format_RGB32), shown);
+    });
+    EXPECT_EQ(harness.openedScreens(), QList<unsigned>{CInfoDlg::IDD}) << "no other screen opened";
 }
 
 TEST_F(ScreenshotTest, ALongPressOnTheTitleSavesTheScreenAndDoesNothingElse) {
@@ -365,22 +367,18 @@ TEST_F(ScreenshotTest, TheNoticeGoesByItselfAndTakesNoTouch) {
     });
 }
 
-TEST_F(ScreenshotTest, TheNoticeFitsAndCoversNoTargetInEveryLanguage) {
+TEST_F(ScreenshotTest, TheNoticeFitsAndCoversNoTargetOfAnyScreenInEveryLanguage) {
     const QString longest = QStringLiteral("Screen 2026-12-28 23-58-58 (99).png");
-    const std::function<std::unique_ptr<Dialog>()> screens[] = {
-        [] { return std::make_unique<CMainMenuDlg>(); },
-        [] { return std::make_unique<CPasscodeDlg>(); },
-        [] { return std::make_unique<CKeyboardLayoutDlg>(); },
-    };
     for (const QString& prefix : QStringLiteral(QMT_LANGUAGES).split(u',')) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
         const QString texts[] = {savedNotice(longest), noticeOf(NewFile::Outcome::NoDrive),
                                  noticeOf(NewFile::Outcome::Failed)};
-        for (const auto& make : screens) {
-            const std::unique_ptr<Dialog> screen = make();
-            run(*screen, [&](Dialog& d) {
+        for (const ApplicationScreen& screen : applicationScreens()) {
+            TemplateView view(screen.templateId);
+            run(view, [&](Dialog& d) {
                 for (const QString& text : texts) {
-                    SCOPED_TRACE((prefix + u' ' + text).toStdString());
+                    SCOPED_TRACE(
+                        (prefix + QStringLiteral(" %1 ").arg(screen.templateId) + text).toStdString());
                     platform::ui::showNotice(text);
                     auto* notice = qobject_cast<QLabel*>(platform::ui::shownNotice());
                     ASSERT_NE(notice, nullptr);

@@ -25,6 +25,8 @@
 //                                              root, present while it exists
 //
 // Other sections (for example [engine]) belong to the programs that read them through setting().
+// [display] belongs to the launcher qmtdiagnostic: "platform" is the Qt platform it starts the
+// application on (linuxfb, eglfs, with Qt's platform options after a colon) unless QT_QPA_PLATFORM is set.
 #pragma once
 
 #include <QHash>

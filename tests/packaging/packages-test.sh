@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the Debian packages of this build with CPack into a fresh folder and checks their file lists and
+# dependencies (packaging/check-packages).
+#
+# usage: packages-test.sh BUILD_DIR CHECKER PREFIX LIBDIR VERSION
+set -euo pipefail
+
+build=$1 checker=$2 prefix=$3 libdir=$4 version=$5
+work=$(mktemp -d "${TMPDIR:-/tmp}/qmt-packages.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: CPack did not make the packages"
+    exit 1
+fi
+"$checker" "$work" "$prefix" "$libdir" "$version"

@@ -307,6 +307,42 @@
     </message>
 </context>
 <context>
+    <name>Dialog135</name>
+    <message>
+        <location filename="../base/135.ui"/>
+        <source>Error log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to start</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to end</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog136</name>
+    <message>
+        <location filename="../base/136.ui"/>
+        <source>USB connection</source>
+        <translation>USB-Verbindung</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>Dialog137</name>
     <message>
         <location filename="../base/137.ui"/>
@@ -663,7 +699,7 @@
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -684,7 +720,42 @@
         <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>Plug a USB device in or pull one out.</source>
+        <comment>1127</comment>
+        <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
+        <translation>Stecken Sie ein USB-Gerät ein oder ziehen Sie eines ab.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>– device connected</source>
+        <comment>1128</comment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <translation>– Gerät angeschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device removed.</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
+        <translation>Gerät entfernt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading…</source>
+        <comment>1140</comment>
+        <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines: %1</source>
+        <comment>1141</comment>
+        <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
+        <translation>Zeilen: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

@@ -312,6 +312,42 @@
     </message>
 </context>
 <context>
+    <name>Dialog135</name>
+    <message>
+        <location filename="../base/135.ui"/>
+        <source>Error log</source>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to start</source>
+        <translation>先頭へ</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to end</source>
+        <translation>末尾へ</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog136</name>
+    <message>
+        <location filename="../base/136.ui"/>
+        <source>USB connection</source>
+        <translation>USB接続</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>Dialog137</name>
     <message>
         <location filename="../base/137.ui"/>
@@ -668,7 +704,7 @@
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -689,7 +725,42 @@
         <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>Plug a USB device in or pull one out.</source>
+        <comment>1127</comment>
+        <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
+        <translation>USBデバイスを接続するか、取り外してください。</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>– device connected</source>
+        <comment>1128</comment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <translation>– デバイスが接続されました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device removed.</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
+        <translation>デバイスが取り外されました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading…</source>
+        <comment>1140</comment>
+        <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines: %1</source>
+        <comment>1141</comment>
+        <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
+        <translation>行数: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

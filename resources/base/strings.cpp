@@ -74,6 +74,19 @@ const StringTableEntry kStringTable[] = {
     //: Test print screen: status after Stop until the current label has ended.
     QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
 
+    //: USB connection screen: the status field when the screen opens, before any device has come or gone.
+    QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
+    //: USB connection screen: the status field after a device has arrived. It follows the device's name
+    //: and a space ("COM5 – device connected"), or a space alone when the device has no name.
+    QT_TRANSLATE_NOOP3("StringTable", "– device connected", "1128"),
+    //: USB connection screen: the status field after a device has been removed.
+    QT_TRANSLATE_NOOP3("StringTable", "Device removed.", "1129"),
+
+    //: Error log screen: the first line of the status beside the buttons while the log is still being read.
+    QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
+    //: Error log screen: the number of lines listed so far (%1, digits only).
+    QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
+
     //: Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick;
     //: %1 is the file's name, such as "Screen 2026-12-21 14-03-22.png". One line on the screen.
     QT_TRANSLATE_NOOP3("StringTable", "Screenshot saved: %1", "1450"),

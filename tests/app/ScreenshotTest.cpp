@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QThread>
 #include <QTimer>
 
 using platform::NewFile;
@@ -120,15 +118,9 @@ protected:
         return platform::ui::screenshotNotice({outcome, {}});
     }
 
-    // Processes events for `ms`, or until `done` says so; what `done` says last.
-    static bool processFor(
-        int ms, const std::function<bool()>& done = [] { return false; }) {
-        const QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        return done();
+    // Runs the events for `ms`, for what must not happen meanwhile.
+    static void pumpFor(int ms) {
+        ScreenHarness::pumpUntil([] { return false; }, ms);
     }
 
     static QLabel* title(Dialog& d) { return d.window()->findChild<QLabel*>(QStringLiteral("title")); }
@@ -179,12 +171,12 @@ TEST_F(ScreenshotTest, ALongPressOnTheTitleSavesTheScreenAndDoesNothingElse) {
         ASSERT_NE(label, nullptr);
         ScreenHarness::touch(*label, true);
         EXPECT_TRUE(entries(folder()).isEmpty()) << "not at once";
-        EXPECT_TRUE(processFor(kPatienceMs, [&] { return !entries(folder()).isEmpty(); }));
+        EXPECT_TRUE(ScreenHarness::pumpUntil([&] { return !entries(folder()).isEmpty(); }, kPatienceMs));
         ScreenHarness::touch(*label, false);
         EXPECT_EQ(entries(folder()), QStringList{kFirstName});
         EXPECT_EQ(pngFile(folder() + u'/' + kFirstName).size(), QSize(800, 480));
         EXPECT_EQ(noticeText(), savedNotice(kFirstName));
-        processFor(kPastLongPressMs);
+        pumpFor(kPastLongPressMs);
         EXPECT_EQ(entries(folder()), QStringList{kFirstName}) << "one screenshot per press";
         EXPECT_TRUE(d.isOpen());
         EXPECT_FALSE(d.control(1093).isVisible()) << "the menu is as it was";
@@ -221,7 +213,7 @@ TEST_F(ScreenshotTest, ATapOrAPressThatSlidesOffTheTitleDoesNothing) {
             QLabel* label = title(d);
             ASSERT_NE(label, nullptr);
             c.gesture(*label);
-            processFor(kPastLongPressMs);
+            pumpFor(kPastLongPressMs);
             ScreenHarness::touch(*label, false);
             EXPECT_EQ(platform::ui::shownNotice(), nullptr);
         });
@@ -274,7 +266,7 @@ TEST_F(ScreenshotTest, TwoScreenshotsInTheSameSecondGetTwoFilesAndNoFileIsReplac
         ScreenHarness::pressKey(platform::ui::kScreenshotKey);
         EXPECT_EQ(noticeText(), savedNotice(kFirstName));
         ScreenHarness::touch(*title(d), true);
-        EXPECT_TRUE(processFor(kPatienceMs, [&] { return entries(folder()).size() == 3; }));
+        EXPECT_TRUE(ScreenHarness::pumpUntil([&] { return entries(folder()).size() == 3; }, kPatienceMs));
         ScreenHarness::touch(*title(d), false);
         EXPECT_EQ(noticeText(), savedNotice(kSecondName)) << "the newer notice in place of the first";
         ScreenHarness::pressKey(platform::ui::kScreenshotKey);
@@ -299,7 +291,8 @@ TEST_F(ScreenshotTest, WithoutAStickTheNoticeSaysSoAndNothingIsWritten) {
     device.makeDir(QStringLiteral("Hard Disk"));
     runMenu([&](Dialog& d) {
         ScreenHarness::touch(*title(d), true);
-        EXPECT_TRUE(processFor(kPatienceMs, [] { return platform::ui::shownNotice() != nullptr; }));
+        EXPECT_TRUE(
+            ScreenHarness::pumpUntil([] { return platform::ui::shownNotice() != nullptr; }, kPatienceMs));
         ScreenHarness::touch(*title(d), false);
         EXPECT_EQ(noticeText(), noticeOf(NewFile::Outcome::NoDrive));
     });
@@ -362,7 +355,8 @@ TEST_F(ScreenshotTest, TheNoticeGoesByItselfAndTakesNoTouch) {
         EXPECT_TRUE(notice->windowFlags() & Qt::WindowTransparentForInput);
         EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_NE(QApplication::activeModalWidget(), notice) << "it blocks nothing";
-        EXPECT_TRUE(processFor(kPatienceMs, [] { return platform::ui::shownNotice() == nullptr; }));
+        EXPECT_TRUE(
+            ScreenHarness::pumpUntil([] { return platform::ui::shownNotice() == nullptr; }, kPatienceMs));
         EXPECT_TRUE(d.isOpen());
     });
 }

@@ -2,11 +2,13 @@
 #include "ScreenHarness.h"
 
 #include "platform/core/ResourceSource.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,6 +138,17 @@ void ScreenHarness::touch(QWidget& widget, bool down) {
                       widget.mapToGlobal(middle), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
+}
+
+bool ScreenHarness::pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents();
+        platform::sleepMs(2);
+    }
+    return true;
 }
 
 // Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has

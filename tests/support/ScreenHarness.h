@@ -56,6 +56,8 @@ public:
     static void pressKey(int key, const QString& text = {});
     // Puts a finger down on the middle of `widget`, or lifts it, as the touch screen would.
     static void touch(QWidget& widget, bool down);
+    // Runs the UI thread's events until `done` holds; false when `timeoutMs` passed first.
+    static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 private:
     QList<std::pair<unsigned, Script>> m_scripts;

@@ -699,7 +699,28 @@
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+17"/>
+        <source>Screenshot saved: %1</source>
+        <comment>1450</comment>
+        <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
+        <translation>Bildschirmfoto gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No USB drive detected. The screenshot was not saved.</source>
+        <comment>1451</comment>
+        <extracomment>Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.</extracomment>
+        <translation>Kein USB-Laufwerk erkannt: Bildschirmfoto nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Screenshot not saved. The USB drive may be full or removed.</source>
+        <comment>1452</comment>
+        <extracomment>Any screen: short notice when a screenshot could not be written to the USB stick. One line.</extracomment>
+        <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -734,7 +755,7 @@
         <translation>Zeilen: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

@@ -87,6 +87,14 @@ const StringTableEntry kStringTable[] = {
     //: Error log screen: the number of lines listed so far (%1, digits only).
     QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
 
+    //: Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick;
+    //: %1 is the file's name, such as "Screen 2026-12-21 14-03-22.png". One line on the screen.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot saved: %1", "1450"),
+    //: Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
+    //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
+
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),
     //: Any screen: message box when a field that takes a whole number of zero or more holds something else.

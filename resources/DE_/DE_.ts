@@ -103,6 +103,11 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <location/>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
 </context>
 <context>
     <name>Dialog131</name>
@@ -560,6 +565,27 @@
         <comment>1130</comment>
         <extracomment>Geometry calibration screen: message box after the per-value messages; nothing was sent.</extracomment>
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Analogue 1</source>
+        <comment>1312</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>Analogwert 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Analogue 2</source>
+        <comment>1313</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the second analogue reading (as &quot;Analogue 2&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>Analogwert 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 s</source>
+        <comment>1314</comment>
+        <extracomment>Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest reading (&quot;−60&quot;, &quot;−45&quot; … &quot;0&quot;). Very short.</extracomment>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+3"/>

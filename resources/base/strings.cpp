@@ -62,6 +62,16 @@ const StringTableEntry kStringTable[] = {
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
     QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 
+    //: Sensor readout, live trace: the legend's name of the first analogue reading (as "Analogue 1" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 1", "1312"),
+    //: Sensor readout, live trace: the legend's name of the second analogue reading (as "Analogue 2" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 2", "1313"),
+    //: Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest
+    //: reading ("−60", "−45" … "0"). Very short.
+    QT_TRANSLATE_NOOP3("StringTable", "%1 s", "1314"),
+
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),
     //: Any screen: message box when a field that takes a whole number of zero or more holds something else.

@@ -17,10 +17,11 @@ constexpr unsigned kSecondNameString = 1313;
 constexpr unsigned kSecondsString = 1314;
 
 constexpr int kLabelPixels = 16;
-constexpr int kPad = 6;          // between the pane's edge, the texts and the plot
-constexpr int kSwatch = 24;      // the legend's sample of a line
-constexpr int kTickSeconds = 15; // a grid line and a text every 15 seconds
-constexpr int kScaleSteps = 4;   // grid lines at quarters of the scales, texts at 0, half and full
+constexpr int kPad = 6;           // between the pane's edge, the texts and the plot
+constexpr int kSwatch = 18;       // the legend's sample of a line
+constexpr int kGridSeconds = 15;  // a grid line every 15 seconds
+constexpr int kSecondsEvery = 30; // and a text every 30
+constexpr int kScaleSteps = 4;    // grid lines at quarters of the scales, texts at 0, half and full
 const QColor kColour[2] = {QColor(0x1f, 0x6f, 0xd1), QColor(0xd9, 0x62, 0x0b)};
 const QColor kGrid(0xdd, 0xe2, 0xe9);
 const QColor kFrame(0x9a, 0xa6, 0xb5);
@@ -108,7 +109,7 @@ CSensorTracePane::Layout CSensorTracePane::layout(const QRect& client, const QFo
 
     // The seconds before the newest reading; the outer texts end at the plot's edges.
     const int spanSeconds = static_cast<int>(kSpanMs / 1000);
-    for (int seconds = spanSeconds; seconds >= 0; seconds -= kTickSeconds) {
+    for (int seconds = spanSeconds; seconds >= 0; seconds -= kSecondsEvery) {
         const QString number = seconds == 0 ? QStringLiteral("0") : u'\u2212' + QString::number(seconds);
         const QString text = m_secondsFormat.contains(u"%1") ? m_secondsFormat.arg(number) : number;
         const int width = advance(text);
@@ -118,13 +119,13 @@ CSensorTracePane::Layout CSensorTracePane::layout(const QRect& client, const QFo
     }
 
     // The legend above the plot: each line's sample, then its name.
-    int x = plotX;
+    int x = client.x() + kPad;
     for (int s = 0; s < 2; ++s) {
         out.swatch[s] = QLine(x, legendY + h / 2, x + kSwatch, legendY + h / 2);
         x += kSwatch + kPad;
         const int width = advance(m_name[s]);
         out.labels.append({m_name[s], QRect(x, legendY, width, h), kText});
-        x += width + 3 * kPad;
+        x += width + 2 * kPad;
     }
     return out;
 }
@@ -149,7 +150,7 @@ void CSensorTracePane::paint(QPainter& painter, const QRect& client) {
         const int y = plot.y() + plot.height() * step / kScaleSteps;
         painter.drawLine(plot.x(), y, plot.x() + plot.width(), y);
     }
-    const int ticks = static_cast<int>(kSpanMs / 1000) / kTickSeconds;
+    const int ticks = static_cast<int>(kSpanMs / 1000) / kGridSeconds;
     for (int tick = 0; tick <= ticks; ++tick) {
         const int x = plot.x() + plot.width() * tick / ticks;
         painter.drawLine(x, plot.y(), x, plot.y() + plot.height());

@@ -48,6 +48,7 @@ public:
     int SampleCount() const { return m_count; }
     // The sample `index` places after the oldest (0 to SampleCount() - 1).
     const Sample& SampleAt(int index) const {
+        Q_ASSERT(index >= 0 && index < m_count);
         return m_ring[static_cast<std::size_t>((m_first + index) % kCapacity)];
     }
 

@@ -312,6 +312,108 @@
     </message>
 </context>
 <context>
+    <name>Dialog135</name>
+    <message>
+        <location filename="../base/135.ui"/>
+        <source>Error log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to start</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to end</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog136</name>
+    <message>
+        <location filename="../base/136.ui"/>
+        <source>USB connection</source>
+        <translation>USB-Verbindung</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog137</name>
+    <message>
+        <location filename="../base/137.ui"/>
+        <source>Label preview</source>
+        <translation>Etikettenvorschau</translation>
+    </message>
+    <message>
+        <location/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog138</name>
+    <message>
+        <location filename="../base/138.ui"/>
+        <source>Test print</source>
+        <translation>Testdruck</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cell size (dots)</source>
+        <translation>Zellengröße (Punkte)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label length (steps of 300 lines)</source>
+        <translation>Etikettenlänge (Schritte zu 300 Zeilen)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Single label</source>
+        <translation>Ein Etikett</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Cut</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>Dialog139</name>
     <message>
         <location filename="../base/139.ui"/>
@@ -567,7 +669,7 @@
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+29"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -588,7 +690,98 @@
         <translation>%1 s</translation>
     </message>
     <message>
+        <location line="-32"/>
+        <source>Ready</source>
+        <comment>1113</comment>
+        <extracomment>Test print screen: status while no label is printing.</extracomment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing one label</source>
+        <comment>1114</comment>
+        <extracomment>Test print screen: status while one label prints.</extracomment>
+        <translation>Ein Etikett wird gedruckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing continuously</source>
+        <comment>1115</comment>
+        <extracomment>Test print screen: status while labels print one after another until Stop.</extracomment>
+        <translation>Fortlaufender Druck</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Label </source>
+        <comment>1116</comment>
+        <extracomment>Test print screen: the label counter of a continuous run; the label&apos;s number follows directly, so end with a space (&quot;Label 3&quot;).</extracomment>
+        <translation>Etikett </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopping</source>
+        <comment>1117</comment>
+        <extracomment>Test print screen: status after Stop until the current label has ended.</extracomment>
+        <translation>Wird angehalten</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Screenshot saved: %1</source>
+        <comment>1450</comment>
+        <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
+        <translation>Bildschirmfoto gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No USB drive detected. The screenshot was not saved.</source>
+        <comment>1451</comment>
+        <extracomment>Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.</extracomment>
+        <translation>Kein USB-Laufwerk erkannt: Bildschirmfoto nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Screenshot not saved. The USB drive may be full or removed.</source>
+        <comment>1452</comment>
+        <extracomment>Any screen: short notice when a screenshot could not be written to the USB stick. One line.</extracomment>
+        <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Plug a USB device in or pull one out.</source>
+        <comment>1127</comment>
+        <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
+        <translation>Stecken Sie ein USB-Gerät ein oder ziehen Sie eines ab.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>– device connected</source>
+        <comment>1128</comment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <translation>– Gerät angeschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device removed.</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
+        <translation>Gerät entfernt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading…</source>
+        <comment>1140</comment>
+        <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines: %1</source>
+        <comment>1141</comment>
+        <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
+        <translation>Zeilen: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

@@ -62,6 +62,31 @@ const StringTableEntry kStringTable[] = {
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
     QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 
+    //: Test print screen: status while no label is printing.
+    QT_TRANSLATE_NOOP3("StringTable", "Ready", "1113"),
+    //: Test print screen: status while one label prints.
+    QT_TRANSLATE_NOOP3("StringTable", "Printing one label", "1114"),
+    //: Test print screen: status while labels print one after another until Stop.
+    QT_TRANSLATE_NOOP3("StringTable", "Printing continuously", "1115"),
+    //: Test print screen: the label counter of a continuous run; the label's number follows directly, so end
+    //: with a space ("Label 3").
+    QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
+    //: Test print screen: status after Stop until the current label has ended.
+    QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+
+    //: USB connection screen: the status field when the screen opens, before any device has come or gone.
+    QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
+    //: USB connection screen: the status field after a device has arrived. It follows the device's name
+    //: and a space ("COM5 – device connected"), or a space alone when the device has no name.
+    QT_TRANSLATE_NOOP3("StringTable", "– device connected", "1128"),
+    //: USB connection screen: the status field after a device has been removed.
+    QT_TRANSLATE_NOOP3("StringTable", "Device removed.", "1129"),
+
+    //: Error log screen: the first line of the status beside the buttons while the log is still being read.
+    QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
+    //: Error log screen: the number of lines listed so far (%1, digits only).
+    QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
+
     //: Sensor readout, live trace: the legend's name of the first analogue reading (as "Analogue 1" in the
     //: list of readings beside the trace). Short.
     QT_TRANSLATE_NOOP3("StringTable", "Analogue 1", "1312"),
@@ -71,6 +96,14 @@ const StringTableEntry kStringTable[] = {
     //: Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest
     //: reading ("−60", "−45" … "0"). Very short.
     QT_TRANSLATE_NOOP3("StringTable", "%1 s", "1314"),
+
+    //: Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick;
+    //: %1 is the file's name, such as "Screen 2026-12-21 14-03-22.png". One line on the screen.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot saved: %1", "1450"),
+    //: Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
+    //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
 
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),

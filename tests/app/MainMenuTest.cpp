@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/CPrintDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -102,6 +103,24 @@ TEST_F(MainMenuTest, TheCorrectCodeUnlocksForGood) {
         d.endDialog(platform::ui::kIdCancel);
     });
     menu.runModal();
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+TEST_F(MainMenuTest, TheTestPrintButtonOpensTheTestPrintScreen) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        EXPECT_FALSE(ScreenHarness::press(d, 1096)) << "hidden until the passcode";
+        passcode(d, [](Dialog& p) { enterCode(p, "319405"); });
+        harness.whenOpened(CPrintDlg::IDD, [](Dialog& print) {
+            EXPECT_NE(dynamic_cast<CPrintDlg*>(&print), nullptr);
+            EXPECT_TRUE(ScreenHarness::press(print, 1034));
+        });
+        EXPECT_TRUE(ScreenHarness::press(d, 1096));
+        EXPECT_TRUE(d.isOpen()) << "the menu stays open";
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 134, 138}));
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 

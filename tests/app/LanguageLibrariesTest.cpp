@@ -26,12 +26,13 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {
-    1102, 1103, 1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,  1114,  1115,  1116,  1117,
-    1118, 1119, 1120,  1121,  1122,  1123,  1124,  1125,  1126,  1127,  1128,  1129,  1130,  1140,  1141,
-    1421, 1422, 1450, 1451, 1452, 61712, 61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+const unsigned kStrings[] = {1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,
+                             1114,  1115,  1116,  1117,  1118,  1119,  1120,  1121,  1122,  1123,  1124,
+                             1125,  1126,  1127,  1128,  1129,  1130,  1140,  1141,  1312,  1313,  1314,
+                             1421,  1422,  1450,  1451,  1452,  61712, 61713, 61720, 61721, 61722, 61723,
+                             61724, 61725, 61726, 61727, 61728, 61729, 61730};
 // Strings that take a value into their place marker, and those that take a second one too.
-const unsigned kStringsWithAValue[] = {1141, 1422, 1450, 61720};
+const unsigned kStringsWithAValue[] = {1141, 1314, 1422, 1450, 61720};
 const unsigned kStringsWithTwoValues[] = {61720};
 
 // Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one

@@ -103,6 +103,11 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <location/>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
 </context>
 <context>
     <name>Dialog131</name>
@@ -743,7 +748,28 @@
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>Analogue 1</source>
+        <comment>1312</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>Analogwert 1</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Analogue 2</source>
+        <comment>1313</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the second analogue reading (as &quot;Analogue 2&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>Analogwert 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 s</source>
+        <comment>1314</comment>
+        <extracomment>Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest reading (&quot;−60&quot;, &quot;−45&quot; … &quot;0&quot;). Very short.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="-32"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -778,7 +804,7 @@
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -799,7 +825,7 @@
         <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-28"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -834,7 +860,7 @@
         <translation>Zeilen: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

@@ -103,6 +103,11 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
 </context>
 <context>
     <name>Dialog131</name>
@@ -748,7 +753,28 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>Analogue 1</source>
+        <comment>1312</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>アナログ値1</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Analogue 2</source>
+        <comment>1313</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the second analogue reading (as &quot;Analogue 2&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>アナログ値2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 s</source>
+        <comment>1314</comment>
+        <extracomment>Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest reading (&quot;−60&quot;, &quot;−45&quot; … &quot;0&quot;). Very short.</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <location line="-32"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -783,7 +809,7 @@
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -804,7 +830,7 @@
         <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-28"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -839,7 +865,7 @@
         <translation>行数: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

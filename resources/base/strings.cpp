@@ -104,6 +104,16 @@ const StringTableEntry kStringTable[] = {
     //: Error log screen: the number of lines listed so far (%1, digits only).
     QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
 
+    //: Sensor readout, live trace: the legend's name of the first analogue reading (as "Analogue 1" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 1", "1312"),
+    //: Sensor readout, live trace: the legend's name of the second analogue reading (as "Analogue 2" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 2", "1313"),
+    //: Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest
+    //: reading ("−60", "−45" … "0"). Very short.
+    QT_TRANSLATE_NOOP3("StringTable", "%1 s", "1314"),
+
     //: Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick;
     //: %1 is the file's name, such as "Screen 2026-12-21 14-03-22.png". One line on the screen.
     QT_TRANSLATE_NOOP3("StringTable", "Screenshot saved: %1", "1450"),

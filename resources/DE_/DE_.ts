@@ -287,6 +287,11 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <location/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
 </context>
 <context>
     <name>Dialog134</name>
@@ -513,6 +518,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog143</name>
+    <message>
+        <location filename="../base/143.ui"/>
+        <source>Calibration history</source>
+        <translation>Kalibrierverlauf</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The loaded values go to the printer only with Check and send.</source>
+        <translation>Geladene Werte gehen erst mit „Prüfen und senden“ an den Drucker.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Load into the fields</source>
+        <translation>In die Felder laden</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../base/strings.cpp" line="+15"/>
@@ -660,6 +688,57 @@
         <comment>1126</comment>
         <extracomment>Sensor calibration screen: result line of the first sensor (check box &quot;Sensor A&quot;), not calibrated.</extracomment>
         <translation>Sensor A nicht kalibriert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Printer</source>
+        <comment>1431</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the printer.</extracomment>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results file</source>
+        <comment>1432</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.</extracomment>
+        <translation>Ergebnisdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Defaults</source>
+        <comment>1433</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were the defaults of the settings file.</extracomment>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typed</source>
+        <comment>1434</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were typed into the fields.</extracomment>
+        <translation>Eingegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the history</source>
+        <comment>1435</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were an earlier entry of this history.</extracomment>
+        <translation>Aus dem Verlauf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1   %2
+%3   (before: %4)</source>
+        <comment>1436</comment>
+        <extracomment>Calibration history screen: one entry of the list, two lines. %1 is the date and time (2024-05-01 10:22), %2 the source (one of the five texts above), %3 the five values sent, %4 the five values the printer had before (each &quot;121 1449 2250 280 52&quot;). Keep the line break.</extracomment>
+        <translation>%1   %2
+%3   (vorher: %4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No calibration has been sent yet.</source>
+        <comment>1437</comment>
+        <extracomment>Calibration history screen: the line under the empty list when no record has been sent yet.</extracomment>
+        <translation>Es wurde noch keine Kalibrierung gesendet.</translation>
     </message>
     <message>
         <location line="+3"/>

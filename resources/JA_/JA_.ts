@@ -292,6 +292,11 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
 </context>
 <context>
     <name>Dialog134</name>
@@ -518,6 +523,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog143</name>
+    <message>
+        <location filename="../base/143.ui"/>
+        <source>Calibration history</source>
+        <translation>校正履歴</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The loaded values go to the printer only with Check and send.</source>
+        <translation>読み込んだ値は「確認して送信」でプリンターに送信されます。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Load into the fields</source>
+        <translation>入力欄に読み込む</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../base/strings.cpp" line="+15"/>
@@ -665,6 +693,57 @@
         <comment>1126</comment>
         <extracomment>Sensor calibration screen: result line of the first sensor (check box &quot;Sensor A&quot;), not calibrated.</extracomment>
         <translation>センサーA：未校正</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Printer</source>
+        <comment>1431</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the printer.</extracomment>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results file</source>
+        <comment>1432</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.</extracomment>
+        <translation>結果ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Defaults</source>
+        <comment>1433</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were the defaults of the settings file.</extracomment>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typed</source>
+        <comment>1434</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were typed into the fields.</extracomment>
+        <translation>手入力</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the history</source>
+        <comment>1435</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were an earlier entry of this history.</extracomment>
+        <translation>履歴から</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1   %2
+%3   (before: %4)</source>
+        <comment>1436</comment>
+        <extracomment>Calibration history screen: one entry of the list, two lines. %1 is the date and time (2024-05-01 10:22), %2 the source (one of the five texts above), %3 the five values sent, %4 the five values the printer had before (each &quot;121 1449 2250 280 52&quot;). Keep the line break.</extracomment>
+        <translation>%1   %2
+%3&#x3000;（変更前：%4）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No calibration has been sent yet.</source>
+        <comment>1437</comment>
+        <extracomment>Calibration history screen: the line under the empty list when no record has been sent yet.</extracomment>
+        <translation>まだ校正値は送信されていません。</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -59,6 +59,23 @@ const StringTableEntry kStringTable[] = {
     //: Sensor calibration screen: result line of the first sensor (check box "Sensor A"), not calibrated.
     QT_TRANSLATE_NOOP3("StringTable", "Sensor A not calibrated", "1126"),
 
+    //: Calibration history screen: the source of an entry whose values were loaded from the printer.
+    QT_TRANSLATE_NOOP3("StringTable", "Printer", "1431"),
+    //: Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.
+    QT_TRANSLATE_NOOP3("StringTable", "Results file", "1432"),
+    //: Calibration history screen: the source of an entry whose values were the defaults of the settings file.
+    QT_TRANSLATE_NOOP3("StringTable", "Defaults", "1433"),
+    //: Calibration history screen: the source of an entry whose values were typed into the fields.
+    QT_TRANSLATE_NOOP3("StringTable", "Typed", "1434"),
+    //: Calibration history screen: the source of an entry whose values were an earlier entry of this history.
+    QT_TRANSLATE_NOOP3("StringTable", "From the history", "1435"),
+    //: Calibration history screen: one entry of the list, two lines. %1 is the date and time
+    //: (2024-05-01 10:22), %2 the source (one of the five texts above), %3 the five values sent, %4 the
+    //: five values the printer had before (each "121 1449 2250 280 52"). Keep the line break.
+    QT_TRANSLATE_NOOP3("StringTable", "%1   %2\n%3   (before: %4)", "1436"),
+    //: Calibration history screen: the line under the empty list when no record has been sent yet.
+    QT_TRANSLATE_NOOP3("StringTable", "No calibration has been sent yet.", "1437"),
+
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
     QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 

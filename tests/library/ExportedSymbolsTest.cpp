@@ -65,6 +65,7 @@ const QSet<QString> kPublicPlatform = {
     "listenForDeviceEvents",
     "flushToStorage",
     "writeNewFile",
+    "replaceFileDurably",
     "setWaitCursorHandler",
     "WaitCursor",
     "WorkerThread",

@@ -8,6 +8,7 @@
 #include "app/CPasscodeDlg.h"
 #include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
+#include "diagnostics/CCalibrationHistoryDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CPreviewDlg.h"
 #include "diagnostics/CPrintDlg.h"
@@ -28,6 +29,7 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
+        {CCalibrationHistoryDlg::IDD, &CCalibrationHistoryDlg::s_class},
     };
     return screens;
 }

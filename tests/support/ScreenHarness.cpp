@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,6 +113,31 @@ bool ScreenHarness::press(platform::ui::Dialog& dialog, int id) {
 void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(dialog.control(id).widget()))
         edit->setText(text);
+}
+
+void ScreenHarness::pressKey(int key, const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        const QList<platform::ui::Dialog*> open = platform::ui::openScreens();
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top && !open.isEmpty())
+            top = open.last()->window();
+        target = top && top->focusWidget() ? top->focusWidget() : top;
+    }
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void ScreenHarness::touch(QWidget& widget, bool down) {
+    const QPointF middle = QRectF(widget.rect()).center();
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, middle,
+                      widget.mapToGlobal(middle), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
 }
 
 bool ScreenHarness::pumpUntil(const std::function<bool()>& done, int timeoutMs) {

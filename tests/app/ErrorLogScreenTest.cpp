@@ -94,18 +94,10 @@ QByteArray numberedLog(int count) {
 // other letter cases and spellings among them (Windows-1252 letters, a carriage return inside a word),
 // then a line with "Boundary" from 3 bytes before the chunk's end to 5 bytes after it, then more lines.
 QByteArray searchedLog() {
-    const char* const kSpecial[] = {"Cutter jam",
-                                    "XY CUTTER re-homed",
-                                    "cUtTeR",
-                                    "cu\rtTER x",
-                                    "\xDC"
-                                    "ber 61 \xB0"
-                                    "C",
-                                    "\xFC"
-                                    "ber",
-                                    "Temp\xE9rature",
-                                    "TEMP\xC9RATURE",
-                                    "\x9F"};
+    const char* const kSpecial[] = {"Cutter jam",       "XY CUTTER re-homed", "cUtTeR", "cu\rtTER x",
+                                    "\334ber 61 \260C", // Über 61 °C
+                                    "\374ber",          // über
+                                    "Temp\xE9rature",   "TEMP\xC9RATURE",     "\x9F"};
     const qint64 chunk = ErrorLogSearch::Tuning{}.readBytes;
     QByteArray log;
     for (int i = 0; log.size() < chunk - 200; ++i) {

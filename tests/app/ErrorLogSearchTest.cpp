@@ -31,26 +31,11 @@ std::vector<qint64> expectedMatches(const QByteArray& log, const QString& text, 
 // A log of `count` lines of 0 to 90 bytes: words in both letter cases, Windows-1252 letters of both
 // cases, carriage returns inside some lines, most lines ended by CR LF.
 QByteArray generatedLog(int count) {
-    static const char* const kWords[] = {"Cutter",
-                                         "cUTTER",
-                                         "head",
-                                         "HEAD",
-                                         "temp\xE9rature",
-                                         "TEMP\xC9RATURE",
-                                         "\xFC"
-                                         "ber",
-                                         "\xDC"
-                                         "BER",
-                                         "\x9F"
-                                         "\xFF",
-                                         "\x8A\x9A",
-                                         "\xB5m",
-                                         "stra\xDF"
-                                         "e",
-                                         "E211",
-                                         "e211",
-                                         "cut\rter",
-                                         "\x81"};
+    // Octal escapes where a letter follows: "\374ber" is "über", "\237\377" is "Ÿÿ", "stra\337e" is "straße".
+    static const char* const kWords[] = {"Cutter",         "cUTTER",         "head",     "HEAD",
+                                         "temp\xE9rature", "TEMP\xC9RATURE", "\374ber",  "\334BER",
+                                         "\237\377",       "\x8A\x9A",       "\265m",    "stra\337e",
+                                         "E211",           "e211",           "cut\rter", "\x81"};
     QByteArray log;
     for (int i = 0; i < count; ++i) {
         QByteArray line;

@@ -338,6 +338,21 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <location/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>Dialog136</name>
@@ -748,7 +763,7 @@
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -769,7 +784,7 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -804,7 +819,7 @@
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -825,7 +840,7 @@
         <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-34"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -858,6 +873,20 @@
         <comment>1141</comment>
         <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
         <translation>Zeilen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching…</source>
+        <comment>1145</comment>
+        <extracomment>Error log screen: the first line beside the search field while the lines holding the text are still being searched for.</extracomment>
+        <translation>Wird gesucht …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matches: %1</source>
+        <comment>1146</comment>
+        <extracomment>Error log screen: beside the search field, the number of lines found so far that hold the text (%1, digits only).</extracomment>
+        <translation>Treffer: %1</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -343,6 +343,21 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>Dialog136</name>
@@ -753,7 +768,7 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -774,7 +789,7 @@
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -809,7 +824,7 @@
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -830,7 +845,7 @@
         <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-34"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -863,6 +878,20 @@
         <comment>1141</comment>
         <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
         <translation>行数: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching…</source>
+        <comment>1145</comment>
+        <extracomment>Error log screen: the first line beside the search field while the lines holding the text are still being searched for.</extracomment>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matches: %1</source>
+        <comment>1146</comment>
+        <extracomment>Error log screen: beside the search field, the number of lines found so far that hold the text (%1, digits only).</extracomment>
+        <translation>一致: %1</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -103,6 +103,12 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
     //: Error log screen: the number of lines listed so far (%1, digits only).
     QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
+    //: Error log screen: the first line beside the search field while the lines holding the text are still
+    //: being searched for.
+    QT_TRANSLATE_NOOP3("StringTable", "Searching…", "1145"),
+    //: Error log screen: beside the search field, the number of lines found so far that hold the text (%1,
+    //: digits only).
+    QT_TRANSLATE_NOOP3("StringTable", "Matches: %1", "1146"),
 
     //: Sensor readout, live trace: the legend's name of the first analogue reading (as "Analogue 1" in the
     //: list of readings beside the trace). Short.

@@ -85,6 +85,18 @@ qint64 ErrorLogIndex::lineCount() const {
     return m_lineCount;
 }
 
+qint64 ErrorLogIndex::listedEnd() const {
+    const std::lock_guard lock(m_mutex);
+    return m_listedEnd;
+}
+
+qint64 ErrorLogIndex::readListed(qint64 offset, char* buffer, qint64 count) const {
+    const qint64 end = listedEnd();
+    if (offset < 0 || offset >= end || count <= 0)
+        return 0;
+    return m_file.readAt(offset, buffer, std::min(count, end - offset));
+}
+
 QString ErrorLogIndex::lineText(qint64 line) const {
     qint64 pos = 0;
     qint64 to = 0;

@@ -63,6 +63,11 @@ public:
 
     // The number of lines listed so far.
     qint64 lineCount() const;
+    // The offset just past the line feed of the last line listed so far.
+    qint64 listedEnd() const;
+    // Reads up to `count` bytes of the listed lines at `offset` from the open file (any thread); the
+    // number read, never past listedEnd(): 0 at or past it, -1 when the file cannot be read.
+    qint64 readListed(qint64 offset, char* buffer, qint64 count) const;
     // The text of listed line `line` (0 is the first), at most kLineTextLimit characters; empty when
     // there is no such line. A file changed under the index gives whatever bytes it now holds about the
     // line's old place, or nothing where the file has become shorter.

@@ -1,9 +1,12 @@
 // The error log screen: the lines of byte strings as the list shows them, the jumps and the touch
 // scrolling, the status while the log is read and after, back while a huge log is still being read,
-// and a log cut short or replaced under the reading worker.
+// and a log cut short or replaced under the reading worker; the search: its matches and their count in
+// any letter case, its matches appearing while it goes on, a new text stopping the search before, back
+// during a search, the on-screen keyboard and the printer's keyboard.
 #include "ScreenTest.h"
 #include "app/CErrorLogDlg.h"
 #include "app/CMainMenuDlg.h"
+#include "app/ErrorLogSearch.h"
 #include "platform/core/ResourceSource.h"
 #include "support/ErrorLogReference.h"
 
@@ -12,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScroller>
 #include <QTableView>
 #include <cstdio>
@@ -27,18 +32,45 @@ constexpr int kList = 1011;
 constexpr int kStartButton = 1012;
 constexpr int kEndButton = 1013;
 constexpr int kStatus = 1014;
+constexpr int kSearchField = 1015;
+constexpr int kMatchesStatus = 1016;
+constexpr int kMatchList = 1017;
+constexpr int kShowAllButton = 1018;
 constexpr int kBackButton = 1034;
+constexpr int kFirstCharacterKey = 1200;
+constexpr int kLastCharacterKey = 1239;
+constexpr int kBackspaceKey = 1240;
+constexpr int kPageKey = 1241;
+constexpr int kSpaceKey = 1242;
+constexpr int kDoneKey = 1243;
 
-QStringList listed(Dialog& d) {
-    const platform::ui::Control list = d.control(kList);
+QStringList listed(Dialog& d, int id = kList) {
+    const platform::ui::Control list = d.control(id);
     QStringList lines;
     for (int i = 0; i < list.count(); ++i)
         lines << list.itemText(i);
     return lines;
 }
 
-QTableView* view(Dialog& d) {
-    return qobject_cast<QTableView*>(d.control(kList).widget());
+QTableView* view(Dialog& d, int id = kList) {
+    return qobject_cast<QTableView*>(d.control(id).widget());
+}
+
+// The lines of `log` that hold `text` as the search must find them: the viewer's lines, case-folded.
+QStringList matchingLines(const QByteArray& log, const QString& text) {
+    QStringList lines;
+    for (const QString& line : referenceErrorLogLines(log))
+        if (line.toCaseFolded().contains(text.toCaseFolded()))
+            lines << line;
+    return lines;
+}
+
+// The character key that types `c` on the keyboard's page that shows now; 0 when none does.
+int keyFor(Dialog& d, QChar c) {
+    for (int id = kFirstCharacterKey; id <= kLastCharacterKey; ++id)
+        if (d.control(id).text() == QString(c))
+            return id;
+    return 0;
 }
 
 // Line `i` of numberedLog(): "2026-01-01 00:00:00  E000  line 0" and so on.
@@ -56,6 +88,26 @@ QByteArray numberedLog(int count) {
     for (int i = 0; i < count; ++i)
         log += numberedLine(i).toLatin1() + '\n';
     return log;
+}
+
+// Numbered lines up to the end of the search's first chunk, with lines that hold "cutter" and "über" in
+// other letter cases and spellings among them (Windows-1252 letters, a carriage return inside a word),
+// then a line with "Boundary" from 3 bytes before the chunk's end to 5 bytes after it, then more lines.
+QByteArray searchedLog() {
+    const char* const kSpecial[] = {"Cutter jam",       "XY CUTTER re-homed", "cUtTeR", "cu\rtTER x",
+                                    "\334ber 61 \260C", // Über 61 °C
+                                    "\374ber",          // über
+                                    "Temp\xE9rature",   "TEMP\xC9RATURE",     "\x9F"};
+    const qint64 chunk = ErrorLogSearch::Tuning{}.readBytes;
+    QByteArray log;
+    for (int i = 0; log.size() < chunk - 200; ++i) {
+        log += numberedLine(i).toLatin1();
+        if (i % 40 == 0)
+            log += QByteArray("  ") + kSpecial[(i / 40) % std::size(kSpecial)];
+        log += i % 3 ? "\r\n" : "\n";
+    }
+    log += QByteArray(chunk - 3 - log.size(), 'x') + "Boundary\n";
+    return log + numberedLog(100);
 }
 
 class ErrorLogScreenTest : public ScreenTest {
@@ -219,23 +271,195 @@ TEST_F(ErrorLogScreenTest, ALogReplacedWhileReadIsReadOnFromTheOpenFile) {
     });
 }
 
-TEST_F(ErrorLogScreenTest, TheStatusFitsInEveryLanguage) {
+TEST_F(ErrorLogScreenTest, TheStatusAndTheMatchesFitInEveryLanguage) {
+    QFile::remove(logPath());
+    const std::pair<int, QString (*)(qint64, bool)> counts[] = {{kStatus, &CErrorLogDlg::StatusText},
+                                                                {kMatchesStatus, &CErrorLogDlg::MatchesText}};
+    for (const char* prefix : {"EN_", "DE_", "JA_"}) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        whenRead([&](Dialog& d) {
+            for (const auto& [id, countText] : counts) {
+                auto* label = qobject_cast<QLabel*>(d.control(id).widget());
+                ASSERT_NE(label, nullptr);
+                for (bool goingOn : {true, false}) {
+                    const QString text = countText(999'999'999, goingOn);
+                    EXPECT_TRUE(text.contains("999999999")) << prefix << ' ' << text.toStdString();
+                    const QFontMetrics metrics(label->font());
+                    const QStringList lines = text.split(u'\n');
+                    for (const QString& line : lines)
+                        EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                            << prefix << ' ' << line.toStdString();
+                    EXPECT_LE(lines.size() * metrics.lineSpacing(), label->contentsRect().height()) << prefix;
+                }
+            }
+        });
+    }
+}
+
+TEST_F(ErrorLogScreenTest, TheSearchShowsTheLinesThatHoldTheTextInAnyLetterCase) {
+    const QByteArray log = searchedLog();
+    writeLog(log);
+    const QString texts[] = {"cutter",
+                             "CUTTER",
+                             QStringLiteral("\u00FC"),
+                             QStringLiteral("\u00DCBER 61 \u00B0c"),
+                             QStringLiteral("temp\u00C9r"),
+                             QStringLiteral("\u00FF"),
+                             "boundary",
+                             "line 4",
+                             "nowhere"};
+    // What the texts find: every case and spelling.
+    for (const char* spelling : {"Cutter jam", "XY CUTTER re-homed", "cUtTeR", "cutTER x"})
+        EXPECT_TRUE(matchingLines(log, "cutter").join(u'\n').contains(QLatin1String(spelling) + u'\n'))
+            << spelling;
+    EXPECT_GT(matchingLines(log, QStringLiteral("\u00FF")).size(), 0);
+    EXPECT_EQ(matchingLines(log, "boundary").size(), 1);
+    whenRead([&](Dialog& d) {
+        const QStringList all = listed(d);
+        EXPECT_FALSE(d.control(kShowAllButton).isEnabled()) << "the whole log shows already";
+        EXPECT_EQ(d.control(kMatchesStatus).text(), "");
+        for (const QString& text : texts) {
+            ScreenHarness::paste(d, kSearchField, text);
+            ASSERT_TRUE(d.waitForWorkers(kCheckMs));
+            const QStringList expected = matchingLines(log, text);
+            EXPECT_EQ(listed(d, kMatchList), expected) << text.toStdString();
+            EXPECT_EQ(d.control(kMatchesStatus).text(), CErrorLogDlg::MatchesText(expected.size(), false));
+            EXPECT_TRUE(d.control(kMatchList).isVisible());
+            EXPECT_FALSE(d.control(kList).isVisible());
+            EXPECT_TRUE(d.control(kShowAllButton).isEnabled());
+            EXPECT_EQ(d.control(kList).count(), all.size()) << "the whole log stays as it is";
+        }
+
+        // The jumps reach both ends of the matches.
+        ScreenHarness::paste(d, kSearchField, "line 4");
+        ASSERT_TRUE(d.waitForWorkers(kCheckMs));
+        QTableView* matches = view(d, kMatchList);
+        const int last = d.control(kMatchList).count() - 1;
+        ASSERT_GT(last, 100);
+        EXPECT_TRUE(ScreenHarness::press(d, kEndButton));
+        EXPECT_EQ(matches->rowAt(matches->viewport()->height() - 1), last);
+        EXPECT_TRUE(ScreenHarness::press(d, kStartButton));
+        EXPECT_EQ(matches->rowAt(0), 0);
+
+        // An empty field, and Show all, show the whole log again.
+        for (const bool showAll : {false, true}) {
+            if (showAll)
+                EXPECT_TRUE(ScreenHarness::press(d, kShowAllButton));
+            else
+                ScreenHarness::paste(d, kSearchField, "");
+            EXPECT_EQ(d.control(kSearchField).text(), "");
+            EXPECT_TRUE(d.control(kList).isVisible()) << showAll;
+            EXPECT_FALSE(d.control(kMatchList).isVisible()) << showAll;
+            EXPECT_EQ(d.control(kMatchesStatus).text(), "") << showAll;
+            EXPECT_FALSE(d.control(kShowAllButton).isEnabled()) << showAll;
+            EXPECT_EQ(listed(d), all) << showAll;
+            ScreenHarness::paste(d, kSearchField, "x");
+        }
+    });
+}
+
+TEST_F(ErrorLogScreenTest, MatchesAppearWhileTheSearchGoesOnAndANewTextStopsTheOneBefore) {
+    whileReading([](Dialog& d) {
+        // The log is read for far longer than the test runs, and the search follows it.
+        ScreenHarness::paste(d, kSearchField, "LINE 99");
+        const int head = 1 + 10 + 100; // lines 99, 990 to 999 and 9900 to 9999 of the numbered lines
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.control(kMatchList).count() == head; }));
+        EXPECT_EQ(d.control(kMatchList).itemText(0), numberedLine(99));
+        EXPECT_EQ(d.control(kMatchesStatus).text(), CErrorLogDlg::MatchesText(head, true));
+        EXPECT_EQ(d.runningWorkers(), 2) << "the reading and the search";
+
+        ScreenHarness::paste(d, kSearchField, "e123 ");
+        EXPECT_TRUE(ScreenHarness::pumpUntil([&] { return d.runningWorkers() == 2; }))
+            << "the search for the text before has stopped";
+        const int found = kHeadLines / 1000; // lines 123, 1123, ... 9123
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.control(kMatchList).count() == found; }));
+        EXPECT_EQ(d.control(kMatchList).itemText(found - 1), numberedLine(9123));
+        EXPECT_EQ(d.control(kMatchesStatus).text(), CErrorLogDlg::MatchesText(found, true));
+    });
+    // Back while the search goes on: the close stops both workers at once.
+    EXPECT_LT(closing.elapsed(), platform::ui::kWorkerCloseBoundMs);
+}
+
+TEST_F(ErrorLogScreenTest, TheOnScreenKeyboardTypesIntoTheFieldWhileItHasTheFocus) {
+    writeLog("\xDC"
+             "ber 61 \xB0"
+             "C\nUBER\n\xFC"
+             "ber\ncut\n");
+    whenRead([](Dialog& d) {
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.window()->isActiveWindow(); }));
+        EXPECT_FALSE(d.control(kSearchField).hasFocus()) << "the list has the focus at opening";
+        EXPECT_FALSE(d.control(kDoneKey).isVisible());
+        d.control(kSearchField).setFocus();
+        EXPECT_TRUE(d.control(kDoneKey).isVisible()) << "the keyboard shows while the field has the focus";
+        EXPECT_FALSE(d.control(kList).isVisible()) << "over the list";
+        EXPECT_FALSE(d.control(kBackButton).isVisible()) << "and the buttons below it";
+        EXPECT_TRUE(d.control(kMatchesStatus).isVisible()) << "the count stays in sight";
+
+        const auto type = [&](const QString& text) {
+            for (const QChar c : text)
+                ASSERT_TRUE(ScreenHarness::press(d, c == u' ' ? kSpaceKey : keyFor(d, c)))
+                    << QString(c).toStdString();
+        };
+        type("UB ");
+        EXPECT_EQ(d.control(kSearchField).text(), "UB ");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(ScreenHarness::press(d, kBackspaceKey));
+        EXPECT_EQ(d.control(kSearchField).text(), "");
+        EXPECT_EQ(keyFor(d, u'\u00DC'), 0);
+        EXPECT_EQ(d.control(kPageKey).text(), QStringLiteral("\u00C4\u00D6\u00DC")) << "the page it turns to";
+        EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
+        EXPECT_EQ(keyFor(d, u'B'), 0) << "the second page holds the accented letters";
+        EXPECT_EQ(d.control(kPageKey).text(), "ABC");
+        type(QStringLiteral("\u00DC"));
+        EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
+        type("BER");
+        EXPECT_EQ(d.control(kSearchField).text(), QStringLiteral("\u00DCBER"));
+        EXPECT_TRUE(d.control(kSearchField).hasFocus()) << "the keys take no focus";
+        ASSERT_TRUE(d.waitForWorkers(kCheckMs));
+        EXPECT_EQ(listed(d, kMatchList),
+                  (QStringList{QStringLiteral("\u00DCber 61 \u00B0C"), QStringLiteral("\u00FCber")}));
+        EXPECT_EQ(d.control(kMatchesStatus).text(), CErrorLogDlg::MatchesText(2, false));
+
+        EXPECT_TRUE(ScreenHarness::press(d, kDoneKey));
+        EXPECT_FALSE(d.control(kDoneKey).isVisible());
+        EXPECT_TRUE(d.control(kMatchList).isVisible());
+        EXPECT_TRUE(d.control(kMatchList).hasFocus());
+
+        // The printer's keyboard types into the field once it has the focus.
+        d.control(kSearchField).setFocus();
+        for (const char* key : {" ", "6"}) {
+            QKeyEvent press(QEvent::KeyPress, key[0] == ' ' ? Qt::Key_Space : Qt::Key_6, Qt::NoModifier, key);
+            QApplication::sendEvent(d.control(kSearchField).widget(), &press);
+        }
+        EXPECT_EQ(d.control(kSearchField).text(), QStringLiteral("\u00DCBER 6"));
+        ASSERT_TRUE(d.waitForWorkers(kCheckMs));
+        EXPECT_EQ(listed(d, kMatchList), QStringList{QStringLiteral("\u00DCber 61 \u00B0C")});
+        EXPECT_TRUE(ScreenHarness::press(d, kDoneKey));
+    });
+}
+
+TEST_F(ErrorLogScreenTest, TheKeyboardFitsInEveryLanguage) {
     QFile::remove(logPath());
     for (const char* prefix : {"EN_", "DE_", "JA_"}) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
         whenRead([&](Dialog& d) {
-            auto* status = qobject_cast<QLabel*>(d.control(kStatus).widget());
-            ASSERT_NE(status, nullptr);
-            for (bool reading : {true, false}) {
-                const QString text = CErrorLogDlg::StatusText(999'999'999, reading);
-                EXPECT_TRUE(text.contains("999999999")) << prefix << ' ' << text.toStdString();
-                const QFontMetrics metrics(status->font());
-                const QStringList lines = text.split(u'\n');
-                for (const QString& line : lines)
-                    EXPECT_LE(metrics.horizontalAdvance(line), status->contentsRect().width())
-                        << prefix << ' ' << line.toStdString();
-                EXPECT_LE(lines.size() * metrics.lineSpacing(), status->contentsRect().height()) << prefix;
+            ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.window()->isActiveWindow(); }));
+            d.control(kSearchField).setFocus();
+            for (int page = 0; page < 2; ++page) {
+                for (int id = kFirstCharacterKey; id <= kDoneKey; ++id) {
+                    auto* key = qobject_cast<QPushButton*>(d.control(id).widget());
+                    ASSERT_NE(key, nullptr) << id;
+                    EXPECT_TRUE(key->isVisible()) << prefix << ' ' << id;
+                    EXPECT_GE(key->width(), 48) << prefix << ' ' << id;
+                    EXPECT_GE(key->height(), 48) << prefix << ' ' << id;
+                    EXPECT_LE(key->sizeHint().width(), key->width())
+                        << prefix << ' ' << key->text().toStdString();
+                    const QRect placed(key->mapTo(d.window(), QPoint(0, 0)), key->size());
+                    EXPECT_TRUE(d.window()->rect().contains(placed)) << prefix << ' ' << id;
+                }
+                EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
             }
+            EXPECT_TRUE(ScreenHarness::press(d, kDoneKey));
         });
     }
 }

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::ui {
@@ -120,6 +121,10 @@ bool Dialog::loadTemplate() {
     else
         window->setFixedSize(form->size());
     m_window = std::move(window);
+    QObject::connect(qApp, &QApplication::focusChanged, m_window.get(), [this](QWidget* old, QWidget* now) {
+        notifyFocus(old, Notification::FocusLost);
+        notifyFocus(now, Notification::FocusGained);
+    });
     m_controls.clear();
     const QHash<int, QWidget*> controls = templateControls(*form);
     for (auto it = controls.begin(); it != controls.end(); ++it)
@@ -152,6 +157,18 @@ void Dialog::bindControl(int id, QWidget* widget) {
     else if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
         QObject::connect(slider, &QAbstractSlider::valueChanged, context,
                          [notify] { notify(Notification::Scrolled); });
+}
+
+void Dialog::notifyFocus(QWidget* widget, Notification code) {
+    // Not while the window is taken down: its controls are no longer bound by then.
+    if (!m_open || !widget || !(qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)))
+        return;
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        if (it.value() == widget) {
+            dispatch({code, it.key()});
+            return;
+        }
+    }
 }
 
 void Dialog::dispatch(const Message& message) {
@@ -237,6 +254,12 @@ bool Dialog::waitForWorkers(int timeoutMs) {
             return false;
         QThread::msleep(2);
     }
+}
+
+int Dialog::runningWorkers() {
+    std::lock_guard lock(m_workerMutex);
+    return static_cast<int>(std::count_if(m_workers.begin(), m_workers.end(),
+                                          [](const auto& worker) { return !worker->isFinished(); }));
 }
 
 void Dialog::bindPane(int id, Pane& pane) {

@@ -76,6 +76,8 @@ public:
     // Waits until every worker has ended, carrying out their control changes and posts meanwhile (UI
     // thread); false when `timeoutMs` passed first.
     bool waitForWorkers(int timeoutMs);
+    // The number of this opening's workers still running (any thread).
+    int runningWorkers();
 
     // Runs `fn` on the UI thread later (also when called there), if this opening of the screen is still
     // open then; dropped otherwise. For handing a whole result from a worker to the screen.
@@ -119,6 +121,8 @@ private:
     bool loadTemplate();
     void bindControl(int id, QWidget* widget);
     void dispatch(const Message& message);
+    // Tells the screen that the edit field `widget`, when it is a control, gained or lost the focus.
+    void notifyFocus(QWidget* widget, Notification code);
     void closeDown();
     void waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers);
     // Runs `fn` on the UI thread while the current opening lasts; at once when `queued` is false and

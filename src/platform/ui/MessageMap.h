@@ -19,6 +19,10 @@ enum class Notification {
     SelectionChanged, // the user chose another entry of a list
     Scrolled,         // the user moved a slider
     DeviceChanged,    // the platform announced a device arrival or removal (no control)
+    // An edit field took the keyboard focus (by a touch, from the program, as its window came back), or
+    // gave it up (to another control or window, or as its window closed).
+    FocusGained,
+    FocusLost,
 };
 
 struct Message {

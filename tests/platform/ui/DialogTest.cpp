@@ -1,6 +1,6 @@
 // Screens of the dialog framework: modal runs, controls by ID, radio groups, message maps, default
-// buttons, message boxes, device-change delivery, panes, repainting at once, hidden controls keeping
-// their place, and the wait cursor.
+// buttons, the focus of edit fields, message boxes, device-change delivery, panes, repainting at once, hidden
+// controls keeping their place, and the wait cursor.
 #include "EveryControlDlg.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
@@ -170,6 +170,48 @@ TEST_F(DialogTest, OkSavesTheDataAndEscapeCancels) {
     });
     EXPECT_EQ(escape.runModal(), platform::ui::kIdCancel);
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+// A screen over template 900 that records the focus notifications of its edit fields and its button.
+class FocusDlg final : public Dialog {
+public:
+    FocusDlg() : Dialog(EveryControlDlg::IDD, s_class) {}
+    QStringList events;
+
+private:
+    void OnGained(int id) { events << QStringLiteral("gained %1").arg(id); }
+    void OnLost(int id) { events << QStringLiteral("lost %1").arg(id); }
+
+    static inline const platform::ui::DialogClass s_class = {
+        "FocusDlg",
+        {
+            platform::ui::onRange(platform::ui::Notification::FocusGained, EveryControlDlg::Button,
+                                  EveryControlDlg::UnsignedEdit, &FocusDlg::OnGained),
+            platform::ui::onRange(platform::ui::Notification::FocusLost, EveryControlDlg::Button,
+                                  EveryControlDlg::UnsignedEdit, &FocusDlg::OnLost),
+        },
+    };
+};
+
+TEST_F(DialogTest, EditFieldsTellWhenTheyGainAndLoseTheFocus) {
+    FocusDlg dlg;
+    harness.whenOpened(900, [&](Dialog& d) {
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.window()->isActiveWindow(); }));
+        d.control(EveryControlDlg::Button).setFocus(); // not an edit field: no notification
+        d.control(EveryControlDlg::Edit).setFocus();
+        d.control(EveryControlDlg::NumberEdit).setFocus();
+        d.control(EveryControlDlg::Button).setFocus();
+        d.control(EveryControlDlg::Edit).setFocus();
+        d.control(EveryControlDlg::Edit).setFocus(); // it has it already
+        d.endDialog(platform::ui::kIdCancel);        // the window goes, and the field's focus with it
+    });
+    dlg.runModal();
+    EXPECT_EQ(dlg.events,
+              (QStringList{"gained 14", "lost 14", "gained 19", "lost 19", "gained 14", "lost 14"}));
+    dlg.events.clear();
+    harness.whenOpened(900, [](Dialog& d) { d.endDialog(platform::ui::kIdCancel); });
+    dlg.runModal();
+    EXPECT_TRUE(dlg.events.isEmpty()) << "no field had the focus";
 }
 
 TEST_F(DialogTest, MessageBoxesAreAnsweredAndRecordedWithTheirScreen) {

@@ -133,6 +133,7 @@ TEST_F(WorkerTest, PostedCodeRunsOnTheUiThreadWhileTheScreenIsOpenOnly) {
         ASSERT_TRUE(shared.posted.wait(10000));
         EXPECT_TRUE(shared.ran.isEmpty()) << "posted code waits for the UI thread";
         EXPECT_FALSE(d.waitForWorkers(20)) << "the worker sleeps until the close";
+        EXPECT_EQ(d.runningWorkers(), 1);
         EXPECT_EQ(shared.ran, QStringList{"while open"});
         d.endDialog(platform::ui::kIdCancel);
     });
@@ -154,6 +155,7 @@ TEST_F(WorkerTest, PostedCodeRunsOnTheUiThreadWhileTheScreenIsOpenOnly) {
     dlg.onInit = nullptr;
     EXPECT_TRUE(shared.finished);
     harness.whenOpened(900, [&](Dialog& d) {
+        EXPECT_EQ(d.runningWorkers(), 0) << "the workers of an earlier opening are not this one's";
         EXPECT_TRUE(d.waitForWorkers(1000));
         QCoreApplication::processEvents();
         EXPECT_NE(d.control(EveryControlDlg::Static).text(), "after close");

@@ -5,6 +5,7 @@
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CServiceReportDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CPreviewDlg.h"
@@ -24,6 +25,7 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
+        {CServiceReportDlg::IDD, &CServiceReportDlg::s_class},
     };
     return screens;
 }

@@ -1,4 +1,4 @@
-// The numeric keypad that the passcode and copy-to-USB templates share: its control IDs and the digit
+// The numeric keypad that the passcode, copy-to-USB and service report templates share: its control IDs
 // each key enters.
 #pragma once
 

@@ -1,0 +1,13 @@
+// Taking the service report's texts from the language library.
+#include "app/ServiceReportTexts.h"
+
+#include "platform/core/ResourceSource.h"
+
+ServiceReportTexts ServiceReportTexts::load() {
+    ServiceReportTexts texts;
+    for (unsigned id = reporttext::kFirst; id <= reporttext::kLast; ++id) {
+        if (auto text = platform::resourceString(id))
+            texts.m_texts.insert(id, *text);
+    }
+    return texts;
+}

@@ -84,7 +84,8 @@ QList<ErrorLogMessageCount> countErrorLogMessages(const QStringList& lines) {
 QStringList lastErrorLogLines(const platform::FileHandle& file, qint64 length, int count, qint64 maxBytes) {
     if (count <= 0 || length <= 0 || maxBytes <= 0)
         return {};
-    const qint64 from = std::max<qint64>(0, length - maxBytes);
+    // One byte more than asked: whether a line feed stands before the first line.
+    const qint64 from = std::max<qint64>(0, length - maxBytes - 1);
     QByteArray tail(static_cast<qsizetype>(length - from), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < tail.size()) {

@@ -33,6 +33,7 @@ QList<ErrorLogMessageCount> countErrorLogMessages(const QStringList& lines);
 // The last `count` lines of the first `length` bytes of the open error log `file`, oldest first, as the
 // log viewer lists them (ErrorLogIndex.h: a line feed ends a line, carriage returns are dropped, a last
 // line without a line feed is not listed, the bytes are the device's 8-bit text, at most
-// ErrorLogIndex::kLineTextLimit characters of a line). Only the last `maxBytes` bytes are read: a line
-// that begins before them is not listed. Fewer lines when the file has fewer, or cannot be read.
+// ErrorLogIndex::kLineTextLimit characters of a line). Only lines within the last `maxBytes` bytes are
+// read: a line that begins before them is not listed. Fewer lines when the file has fewer, or cannot be
+// read.
 QStringList lastErrorLogLines(const platform::FileHandle& file, qint64 length, int count, qint64 maxBytes);

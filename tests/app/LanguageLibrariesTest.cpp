@@ -25,16 +25,21 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,
-                             1113,  1114,  1115,  1116,  1117,  1118,  1119,  1120,  1121,  1122,
-                             1123,  1124,  1125,  1126,  1130,  1421,  1422,  61712, 61713, 61720,
-                             61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+const unsigned kStrings[] = {
+    1102, 1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,  1114,  1115,  1116,
+    1117, 1118,  1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126,  1130,  1421,  1422,  1460,
+    1461, 1462,  1463,  1464,  1465,  1466,  1467,  1470,  1471,  1472,  1473,  1474,  1475,  1476,
+    1477, 1478,  1479,  1480,  1481,  1482,  1483,  1484,  1485,  1486,  1487,  1488,  1489,  1490,
+    1491, 1492,  1493,  1494,  1495,  1496,  1497,  1498,  1499,  1500,  1501,  1502,  1503,  1504,
+    1505, 1506,  1511,  1512,  1513,  1514,  1515,  1516,  1517,  1518,  1519,  1520,  1521,  1522,
+    1523, 61712, 61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
 // Strings that take a value into their place marker, and those that take a second one too.
-const unsigned kStringsWithAValue[] = {1422, 61720};
-const unsigned kStringsWithTwoValues[] = {61720};
+const unsigned kStringsWithAValue[] = {1422, 1462, 1465, 1486, 1496, 1512, 61720};
+const unsigned kStringsWithTwoValues[] = {1486, 1512, 61720};
 
-// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one
-// entry's last text stays while the entries after it are tried, so that neighbours are checked together.
+// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it (or in the
+// place of its "%1"); one entry's last text stays while the entries after it are tried, so that
+// neighbours are checked together.
 struct RuntimeText {
     unsigned templateId;
     int control;
@@ -42,8 +47,9 @@ struct RuntimeText {
     const char* suffix;
 };
 const RuntimeText kRuntimeTexts[] = {
-    {138, 1079, {1116}, "9999"},               // the test print's label counter
-    {138, 1080, {1113, 1114, 1115, 1117}, ""}, // its status
+    {138, 1079, {1116}, "9999"},                        // the test print's label counter
+    {138, 1080, {1113, 1114, 1115, 1117}, ""},          // its status
+    {144, 1038, {1460, 1461, 1462, 1463, 1464}, "100"}, // the service report's status
 };
 
 class TemplateView final : public platform::ui::Dialog {
@@ -165,9 +171,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                     if (text.templateId != id)
                         continue;
                     for (unsigned string : text.strings) {
+                        const QString shown = platform::resourceString(string).value_or(QString());
                         d.control(text.control)
-                            .setText(platform::resourceString(string).value_or(QString()) +
-                                     QLatin1String(text.suffix));
+                            .setText(shown.contains(QStringLiteral("%1"))
+                                         ? shown.arg(QLatin1String(text.suffix))
+                                         : shown + QLatin1String(text.suffix));
                         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                         EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id << " string " << string;
                     }

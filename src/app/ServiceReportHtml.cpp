@@ -4,6 +4,7 @@
 #include "app/ProgramVersion.h"
 
 #include <QStringBuilder>
+#include <cstdlib>
 
 using namespace reporttext;
 
@@ -63,11 +64,12 @@ QString table(QStringView id, const QString& rows) {
 // The local time and its offset from UTC: "2026-12-01 10:22:13 UTC+01:00".
 QString readableTime(const QDateTime& time) {
     const int offset = time.offsetFromUtc();
-    const int minutes = (offset < 0 ? -offset : offset) / 60;
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC%1%2:%3")
-                                                                      .arg(offset < 0 ? u'-' : u'+')
-                                                                      .arg(minutes / 60, 2, 10, QChar(u'0'))
-                                                                      .arg(minutes % 60, 2, 10, QChar(u'0'));
+    const int minutes = std::abs(offset) / 60;
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC") +
+           QChar(offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar(u'0'))
+               .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 // A counter's change, with its sign: "+12", "0", "-3".

@@ -374,7 +374,12 @@ TEST_F(ServiceReportTest, ThePagesFiguresAreThoseOfTheStandIn) {
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(textOf(*p, it.key()), it.value()) << it.key().toStdString();
-    EXPECT_TRUE(textOf(*p, "report-time").startsWith(QDate::currentDate().toString(Qt::ISODate)));
+    const QString time = textOf(*p, "report-time");
+    EXPECT_TRUE(time.startsWith(QDate::currentDate().toString(Qt::ISODate))) << time.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC[+-]\d\d:\d\d$)"))
+                    .match(time)
+                    .hasMatch())
+        << time.toStdString();
 
     // The last 200 listed lines, numbered as in the whole log; the half-written last one is not listed.
     const QStringList lines = childTexts(*p, "error-log-lines");
@@ -429,6 +434,23 @@ TEST_F(ServiceReportTest, TheCountersChangeIsCountedFromThePreviousReportOfThePr
     EXPECT_TRUE(textOf(*third, "last-report").endsWith(", number 2000000002."));
     EXPECT_EQ(entries(drive() + u'/' + kExportFolder),
               (QStringList{"2000000001", "2000000002", "2000000003"}));
+}
+
+TEST_F(ServiceReportTest, TheLastReportsTimeKeepsItsOffsetAndACounterThatWentBackShowsANegativeChange) {
+    // An earlier report of this printer recorded elsewhere in the world; its counters were higher.
+    device.writeFile(QStringLiteral("store/Service_Reports.ini"),
+                     utf16le(QStringLiteral("[printer1]\r\nserial = SN42\r\nnumber = 0000000007\r\n"
+                                            "time = 2026-11-30T08:15:00-05:30\r\nlabels = 2000\r\n"
+                                            "dotlines = 600000\r\n")));
+    writeSources(errorLog(3));
+    device.makeDir(QStringLiteral("Hard Disk"));
+    startPrinter("1234,600299,9");
+    report(QStringLiteral("1212121212"));
+    const auto p = page(QStringLiteral("1212121212"));
+    EXPECT_EQ(textOf(*p, "labels-change"), "-766");
+    EXPECT_EQ(textOf(*p, "dotlines-change"), "+299");
+    EXPECT_EQ(textOf(*p, "last-report"),
+              "The last report of this printer: 2026-11-30 08:15:00 UTC-05:30, number 0000000007.");
 }
 
 TEST_F(ServiceReportTest, AMissingFullOrReadOnlyStickIsReportedAndLeavesNoReportFolder) {

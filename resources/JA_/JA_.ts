@@ -103,6 +103,11 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
 </context>
 <context>
     <name>Dialog131</name>
@@ -287,6 +292,11 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <location/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
 </context>
 <context>
     <name>Dialog134</name>
@@ -304,6 +314,42 @@
         <location/>
         <source>Clear</source>
         <translation>クリア</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog135</name>
+    <message>
+        <location filename="../base/135.ui"/>
+        <source>Error log</source>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to start</source>
+        <translation>先頭へ</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Go to end</source>
+        <translation>末尾へ</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog136</name>
+    <message>
+        <location filename="../base/136.ui"/>
+        <source>USB connection</source>
+        <translation>USB接続</translation>
     </message>
     <message>
         <location/>
@@ -474,6 +520,29 @@
         <location/>
         <source>Clear</source>
         <translation>クリア</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog143</name>
+    <message>
+        <location filename="../base/143.ui"/>
+        <source>Calibration history</source>
+        <translation>校正履歴</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The loaded values go to the printer only with Check and send.</source>
+        <translation>読み込んだ値は「確認して送信」でプリンターに送信されます。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Load into the fields</source>
+        <translation>入力欄に読み込む</translation>
     </message>
     <message>
         <location/>
@@ -1062,13 +1131,85 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Printer</source>
+        <comment>1431</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the printer.</extracomment>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results file</source>
+        <comment>1432</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.</extracomment>
+        <translation>結果ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Defaults</source>
+        <comment>1433</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were the defaults of the settings file.</extracomment>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typed</source>
+        <comment>1434</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were typed into the fields.</extracomment>
+        <translation>手入力</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the history</source>
+        <comment>1435</comment>
+        <extracomment>Calibration history screen: the source of an entry whose values were an earlier entry of this history.</extracomment>
+        <translation>履歴から</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1   %2
+%3   (before: %4)</source>
+        <comment>1436</comment>
+        <extracomment>Calibration history screen: one entry of the list, two lines. %1 is the date and time (2024-05-01 10:22), %2 the source (one of the five texts above), %3 the five values sent, %4 the five values the printer had before (each &quot;121 1449 2250 280 52&quot;). Keep the line break.</extracomment>
+        <translation>%1   %2
+%3&#x3000;（変更前：%4）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No calibration has been sent yet.</source>
+        <comment>1437</comment>
+        <extracomment>Calibration history screen: the line under the empty list when no record has been sent yet.</extracomment>
+        <translation>まだ校正値は送信されていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The values have not been sent to the printer: a value is out of tolerance.</source>
         <comment>1130</comment>
         <extracomment>Geometry calibration screen: message box after the per-value messages; nothing was sent.</extracomment>
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>Analogue 1</source>
+        <comment>1312</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>アナログ値1</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Analogue 2</source>
+        <comment>1313</comment>
+        <extracomment>Sensor readout, live trace: the legend&apos;s name of the second analogue reading (as &quot;Analogue 2&quot; in the list of readings beside the trace). Short.</extracomment>
+        <translation>アナログ値2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 s</source>
+        <comment>1314</comment>
+        <extracomment>Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest reading (&quot;−60&quot;, &quot;−45&quot; … &quot;0&quot;). Very short.</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <location line="-32"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1103,7 +1244,63 @@
         <translation>停止中</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <source>Screenshot saved: %1</source>
+        <comment>1450</comment>
+        <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
+        <translation>画面を保存しました：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No USB drive detected. The screenshot was not saved.</source>
+        <comment>1451</comment>
+        <extracomment>Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.</extracomment>
+        <translation>USBドライブが見つかりません。画面は保存されていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Screenshot not saved. The USB drive may be full or removed.</source>
+        <comment>1452</comment>
+        <extracomment>Any screen: short notice when a screenshot could not be written to the USB stick. One line.</extracomment>
+        <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Plug a USB device in or pull one out.</source>
+        <comment>1127</comment>
+        <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
+        <translation>USBデバイスを接続するか、取り外してください。</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>– device connected</source>
+        <comment>1128</comment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <translation>– デバイスが接続されました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device removed.</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
+        <translation>デバイスが取り外されました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading…</source>
+        <comment>1140</comment>
+        <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines: %1</source>
+        <comment>1141</comment>
+        <extracomment>Error log screen: the number of lines listed so far (%1, digits only).</extracomment>
+        <translation>行数: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

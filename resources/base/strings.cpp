@@ -190,6 +190,23 @@ const StringTableEntry kStringTable[] = {
     //: Sensor calibration screen: result line of the first sensor (check box "Sensor A"), not calibrated.
     QT_TRANSLATE_NOOP3("StringTable", "Sensor A not calibrated", "1126"),
 
+    //: Calibration history screen: the source of an entry whose values were loaded from the printer.
+    QT_TRANSLATE_NOOP3("StringTable", "Printer", "1431"),
+    //: Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.
+    QT_TRANSLATE_NOOP3("StringTable", "Results file", "1432"),
+    //: Calibration history screen: the source of an entry whose values were the defaults of the settings file.
+    QT_TRANSLATE_NOOP3("StringTable", "Defaults", "1433"),
+    //: Calibration history screen: the source of an entry whose values were typed into the fields.
+    QT_TRANSLATE_NOOP3("StringTable", "Typed", "1434"),
+    //: Calibration history screen: the source of an entry whose values were an earlier entry of this history.
+    QT_TRANSLATE_NOOP3("StringTable", "From the history", "1435"),
+    //: Calibration history screen: one entry of the list, two lines. %1 is the date and time
+    //: (2024-05-01 10:22), %2 the source (one of the five texts above), %3 the five values sent, %4 the
+    //: five values the printer had before (each "121 1449 2250 280 52"). Keep the line break.
+    QT_TRANSLATE_NOOP3("StringTable", "%1   %2\n%3   (before: %4)", "1436"),
+    //: Calibration history screen: the line under the empty list when no record has been sent yet.
+    QT_TRANSLATE_NOOP3("StringTable", "No calibration has been sent yet.", "1437"),
+
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
     QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 
@@ -204,6 +221,37 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
     //: Test print screen: status after Stop until the current label has ended.
     QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+
+    //: USB connection screen: the status field when the screen opens, before any device has come or gone.
+    QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
+    //: USB connection screen: the status field after a device has arrived. It follows the device's name
+    //: and a space ("COM5 – device connected"), or a space alone when the device has no name.
+    QT_TRANSLATE_NOOP3("StringTable", "– device connected", "1128"),
+    //: USB connection screen: the status field after a device has been removed.
+    QT_TRANSLATE_NOOP3("StringTable", "Device removed.", "1129"),
+
+    //: Error log screen: the first line of the status beside the buttons while the log is still being read.
+    QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
+    //: Error log screen: the number of lines listed so far (%1, digits only).
+    QT_TRANSLATE_NOOP3("StringTable", "Lines: %1", "1141"),
+
+    //: Sensor readout, live trace: the legend's name of the first analogue reading (as "Analogue 1" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 1", "1312"),
+    //: Sensor readout, live trace: the legend's name of the second analogue reading (as "Analogue 2" in the
+    //: list of readings beside the trace). Short.
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 2", "1313"),
+    //: Sensor readout, live trace: a text under the time axis; %1 is a number of seconds before the newest
+    //: reading ("−60", "−45" … "0"). Very short.
+    QT_TRANSLATE_NOOP3("StringTable", "%1 s", "1314"),
+
+    //: Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick;
+    //: %1 is the file's name, such as "Screen 2026-12-21 14-03-22.png". One line on the screen.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot saved: %1", "1450"),
+    //: Any screen: short notice when a screenshot was asked for and no USB stick is in. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
+    //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
 
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),

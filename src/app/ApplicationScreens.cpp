@@ -1,12 +1,15 @@
 // The list of the application's screens.
 #include "app/ApplicationScreens.h"
 
+#include "app/CErrorLogDlg.h"
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "app/CServiceReportDlg.h"
+#include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
+#include "diagnostics/CCalibrationHistoryDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CPreviewDlg.h"
 #include "diagnostics/CPrintDlg.h"
@@ -20,11 +23,14 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CSensorCalibrateDlg::IDD, &CSensorCalibrateDlg::s_class},
         {CPEBCalibrateDlg::IDD, &CPEBCalibrateDlg::s_class},
         {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
+        {CErrorLogDlg::IDD, &CErrorLogDlg::s_class},
+        {CUSBDlg::IDD, &CUSBDlg::s_class},
         {CPreviewDlg::IDD, &CPreviewDlg::s_class},
         {CPrintDlg::IDD, &CPrintDlg::s_class},
         {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
+        {CCalibrationHistoryDlg::IDD, &CCalibrationHistoryDlg::s_class},
         {CServiceReportDlg::IDD, &CServiceReportDlg::s_class},
     };
     return screens;

@@ -2,10 +2,12 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CErrorLogDlg.h"
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "app/CServiceReportDlg.h"
+#include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "diagnostics/CPrintDlg.h"
@@ -27,7 +29,9 @@ constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
 constexpr int kInformationButton = 1035;
 constexpr int kKeyboardLayoutButton = 1097;
+constexpr int kErrorLogButton = 1098;
 constexpr int kCopyToUsbButton = 1099;
+constexpr int kUsbButton = 1101;
 constexpr int kServiceReportButton = 1102;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB,
 // then the service report.
@@ -47,7 +51,9 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
         platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
         platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
                          &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
+        platform::ui::on(Notification::Clicked, kErrorLogButton, &CMainMenuDlg::OnOpen<CErrorLogDlg>),
         platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
+        platform::ui::on(Notification::Clicked, kUsbButton, &CMainMenuDlg::OnOpen<CUSBDlg>),
         platform::ui::on(Notification::Clicked, kServiceReportButton,
                          &CMainMenuDlg::OnOpen<CServiceReportDlg>),
         platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnOpen<CSensorReadDlg>),

@@ -1,7 +1,9 @@
 // The engine geometry calibration: the three sources, the tolerance check of the five values, the
-// record sent to the printer, and the keypad of the value fields.
+// record sent to the printer and added to the history, the history's values loaded into the fields, and
+// the keypad of the value fields.
 #include "diagnostics/CPEBCalibrateDlg.h"
 
+#include "diagnostics/CCalibrationHistoryDlg.h"
 #include "diagnostics/ResultsFile.h"
 #include "diagnostics/StringResource.h"
 #include "platform/ui/DataExchange.h"
@@ -10,8 +12,10 @@
 #include "printer/CEPrinter.h"
 #include "system/CESystem.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -27,6 +31,7 @@ constexpr int kFirstValueField = 1029; // 1029 to 1033: words 1 to 5 of the reco
 constexpr int kApplyButton = 1034;
 constexpr int kLoadButton = 1036;
 constexpr int kBackButton = 1043;
+constexpr int kHistoryButton = 1044;
 constexpr int kFirstSource = 1067;   // results file, printer, defaults
 constexpr int kFirstDigitKey = 1000; // keys "1" to "9" are 1000 to 1008
 constexpr int kLastDigitKey = 1008;
@@ -72,6 +77,13 @@ bool withinTolerance(quint32 v, quint32 d, quint32 t) {
     return v >= lower && v <= upper;
 }
 
+GeometryValues fiveValues(const QuartzSensorVariables& record) {
+    GeometryValues values{};
+    for (int i = 0; i < 5; ++i)
+        values[i] = record.word(i);
+    return values;
+}
+
 } // namespace
 
 const platform::ui::DialogClass CPEBCalibrateDlg::s_class = {
@@ -80,6 +92,7 @@ const platform::ui::DialogClass CPEBCalibrateDlg::s_class = {
         platform::ui::on(Notification::Clicked, kApplyButton, &CPEBCalibrateDlg::OnApplyValues),
         platform::ui::on(Notification::Clicked, kLoadButton, &CPEBCalibrateDlg::OnLoadValues),
         platform::ui::on(Notification::Clicked, kBackButton, &CPEBCalibrateDlg::OnBack),
+        platform::ui::on(Notification::Clicked, kHistoryButton, &CPEBCalibrateDlg::OnHistory),
         platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey, &CPEBCalibrateDlg::OnKey),
         platform::ui::onRange(Notification::Clicked, kZeroKey, kDeleteKey, &CPEBCalibrateDlg::OnKey),
     },
@@ -90,6 +103,7 @@ const platform::ui::DialogClass CPEBCalibrateDlg::s_class = {
         {ControlKind::Button, kApplyButton},
         {ControlKind::Button, kLoadButton},
         {ControlKind::Button, kBackButton},
+        {ControlKind::Button, kHistoryButton},
         {ControlKind::Radio, kFirstSource, kFirstSource + 2},
     },
 };
@@ -121,6 +135,7 @@ bool CPEBCalibrateDlg::initDialog() {
     Dialog::initDialog();
     control(kApplyButton).enable(false);
     control(kLoadButton).enable(false);
+    control(kHistoryButton).enable(false);
     m_wait.emplace();
     if (!startWorker(&CPEBCalibrateDlg::ReadPrinterThread))
         ReadPrinterValues(); // no thread to be had: read here, handed over all the same
@@ -144,10 +159,13 @@ unsigned CPEBCalibrateDlg::ReadPrinterValues() {
 
 void CPEBCalibrateDlg::PrinterValuesRead(const QuartzSensorVariables& record) {
     m_record = record;
+    m_printerValues = fiveValues(record);
+    ValuesLoaded(CalibrationSource::Printer);
     ShowValues();
     m_bFirstReadDone = true;
     control(kApplyButton).enable(true);
     control(kLoadButton).enable(true);
+    control(kHistoryButton).enable(true);
     m_wait.reset();
 }
 
@@ -162,15 +180,19 @@ void CPEBCalibrateDlg::OnLoadValues() {
     if (m_radioSource[Printer].isChecked()) {
         const platform::WaitCursor wait;
         m_record = CEPrinter::GetPEBDimensions();
+        m_printerValues = fiveValues(m_record);
+        ValuesLoaded(CalibrationSource::Printer);
     } else if (m_radioSource[ResultsFile].isChecked()) {
         platform::FileException error;
         if (!ReadResultsFile(m_record, &error)) {
             platform::ui::fileReadErrorBox(error);
             return;
         }
+        ValuesLoaded(CalibrationSource::ResultsFile);
     } else {
         for (int i = 0; i < 5; ++i)
             m_record.setWord(i, settingValue(L"default", kValues[i]));
+        ValuesLoaded(CalibrationSource::Defaults);
     }
     ShowValues();
     OnApplyValues();
@@ -197,8 +219,42 @@ void CPEBCalibrateDlg::OnApplyValues() {
     {
         const platform::WaitCursor wait;
         CEPrinter::SetPEBDimensions(m_record);
+        RecordSent();
     }
     platform::ui::messageBox(stringResource(kAllWithinAndSent), MessageIcon::Information);
+}
+
+void CPEBCalibrateDlg::ValuesLoaded(CalibrationSource source) {
+    m_loadSource = source;
+    m_loadedValues = fiveValues(m_record);
+}
+
+void CPEBCalibrateDlg::RecordSent() {
+    const GeometryValues sent = fiveValues(m_record);
+    CalibrationHistoryEntry entry;
+    const QDateTime now = QDateTime::currentDateTime();
+    entry.time = now.addMSecs(-now.time().msec());
+    entry.source = sent == m_loadedValues ? m_loadSource : CalibrationSource::Typed;
+    entry.before = m_printerValues;
+    entry.after = sent;
+    if (!AppendCalibrationHistory(entry))
+        std::fprintf(stderr, "calibration history not written: %s\n",
+                     platform::FileException(platform::lastFileError(),
+                                             CESystem::SystemPathName(kCalibrationHistoryFileName))
+                         .what());
+    m_printerValues = sent;
+}
+
+void CPEBCalibrateDlg::OnHistory() {
+    if (!m_bFirstReadDone)
+        return;
+    CCalibrationHistoryDlg history;
+    if (history.runModal() != platform::ui::kIdOk || !history.chosenEntry())
+        return;
+    for (int i = 0; i < 5; ++i)
+        m_record.setWord(i, history.chosenEntry()->after[i]);
+    ValuesLoaded(CalibrationSource::History);
+    ShowValues();
 }
 
 void CPEBCalibrateDlg::OnKey(int id) {

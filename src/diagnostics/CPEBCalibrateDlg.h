@@ -2,9 +2,14 @@
 // record, loaded from the printer, the last diagnostics results file or the defaults of
 // "\boot\QMTDiagnostic.ini", shown in five fields and checked against each default and tolerance;
 // only a record whose five values all pass goes to the printer. The printer's record is read on a
-// worker at opening; until that read has ended the load and send buttons do nothing.
+// worker at opening; until that read has ended the load, send and history buttons do nothing.
+//
+// Each record sent is added to the calibration history (CalibrationHistory.h) with its source and the
+// printer's five values before it. The history button opens the history screen, whose chosen entry's
+// five values go into the fields without a check or a send.
 #pragma once
 
+#include "diagnostics/CalibrationHistory.h"
 #include "files/CIniFile.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/Dialog.h"
@@ -41,10 +46,20 @@ private:
     void ShowValues();
     void OnLoadValues();
     void OnApplyValues();
+    void OnHistory();
     void OnKey(int id);
     void OnBack();
 
-    QuartzSensorVariables m_record;                     // the working copy
+    // Notes that words 1 to 5 of the working record have just been loaded from `source`.
+    void ValuesLoaded(CalibrationSource source);
+    // Adds the record just sent to the history; a history that cannot be written is reported on standard
+    // error and changes nothing on the screen.
+    void RecordSent();
+
+    QuartzSensorVariables m_record;   // the working copy
+    GeometryValues m_printerValues{}; // the printer's, as last read or sent
+    GeometryValues m_loadedValues{};  // what the last load put into the record
+    CalibrationSource m_loadSource = CalibrationSource::Printer;
     std::array<platform::ui::Control, 3> m_radioSource; // results file, printer, defaults
     std::array<platform::ui::Control, 5> m_editValues;
     bool m_bFirstReadDone = false;

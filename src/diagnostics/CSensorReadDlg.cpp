@@ -1,13 +1,16 @@
 // The sensor readout: one read of the sensors, the memory cell, the head temperature and the geometry
-// per press of the read button, with a fixed pause after each record.
+// per press of the read button, with a fixed pause after each record; and the live view's reads on a
+// worker, handed to the screen whole.
 #include "diagnostics/CSensorReadDlg.h"
 
+#include "diagnostics/SensorReading.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/core/WorkerThread.h"
-#include "printer/CEPrinter.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;
@@ -20,6 +23,8 @@ constexpr int kFirstGeometryField = 1037; // 1037 to 1041: words 1 to 5 of the g
 constexpr int kFirstAnalogueField = 1054;
 constexpr int kSecondAnalogueField = 1055;
 constexpr int kTemperatureField = 1056;
+constexpr int kLiveSwitch = 1310;
+constexpr int kTracePane = 1311;
 constexpr int kPauseMs = 100;
 
 // Each state bit with the indicator checked when it is set and the one checked when it is clear.
@@ -38,10 +43,13 @@ constexpr std::array<Indicator, 7> kIndicators = {{
     {0x40, 1064, 1065},
 }};
 
-// A 10-bit reading at full scale shows as `fullScale`: the raw word times the scale, then times the
-// double nearest to 1/1023.
-QString scaled(quint32 raw, double fullScale) {
-    return QString::asprintf("%4.2f", static_cast<double>(raw) * fullScale * (1.0 / 1023));
+QString twoDecimals(double value) {
+    return QString::asprintf("%4.2f", value);
+}
+
+qint64 monotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -50,6 +58,7 @@ const platform::ui::DialogClass CSensorReadDlg::s_class = {
     "CSensorReadDlg",
     {
         platform::ui::on(Notification::Clicked, kReadButton, &CSensorReadDlg::OnRead),
+        platform::ui::on(Notification::Clicked, kLiveSwitch, &CSensorReadDlg::OnLive),
         platform::ui::on(Notification::Clicked, kBackButton, &CSensorReadDlg::OnBack),
     },
     {
@@ -59,11 +68,15 @@ const platform::ui::DialogClass CSensorReadDlg::s_class = {
         {ControlKind::Radio, 1042, 1053},
         {ControlKind::Static, kFirstAnalogueField, kTemperatureField},
         {ControlKind::Radio, 1064, 1065},
+        {ControlKind::Button, kLiveSwitch},
+        {ControlKind::Pane, kTracePane},
     },
 };
 
-CSensorReadDlg::CSensorReadDlg(Pause pause)
-    : Dialog(IDD, s_class), m_pause(pause ? std::move(pause) : [](int ms) { platform::sleepMs(ms); }) {}
+CSensorReadDlg::CSensorReadDlg(Pause pause, int livePeriodMs)
+    : Dialog(IDD, s_class), m_pause(pause ? std::move(pause) : [](int ms) { platform::sleepMs(ms); }),
+      m_livePeriodMs(livePeriodMs), m_trace(SensorReading::kFirstFullScale, SensorReading::kSecondFullScale) {
+}
 
 CSensorReadDlg::~CSensorReadDlg() = default;
 
@@ -76,32 +89,92 @@ bool CSensorReadDlg::initDialog() {
                 widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
+    // Each opening starts with the switch off (as the template has it) and an empty trace.
+    m_live = false;
+    m_liveWorker = false;
+    m_trace.LoadTexts();
+    m_trace.Clear();
+    bindPane(kTracePane, m_trace);
     return true;
 }
 
 void CSensorReadDlg::OnRead() {
     // The reads and pauses hold the UI thread; the screen is repainted only when they are done.
     const platform::WaitCursor wait;
-    const qint32 bits = CEPrinter::ReadSensors();
-    m_pause(kPauseMs);
+    const std::optional<SensorReading> reading = SensorReading::take([this] {
+        m_pause(kPauseMs);
+        return true;
+    });
+    if (reading)
+        Show(*reading);
+}
+
+void CSensorReadDlg::Show(const SensorReading& reading) {
     for (const Indicator& indicator : kIndicators) {
-        const bool set = (bits & indicator.bit) != 0;
+        const bool set = (reading.bits & indicator.bit) != 0;
         control(set ? indicator.set : indicator.clear).setChecked(true);
         control(set ? indicator.clear : indicator.set).setChecked(false);
     }
-
-    const PXAEeprom_Memcell_Data cell = CEPrinter::GetMemCellData();
-    m_pause(kPauseMs);
-    control(kFirstAnalogueField)
-        .setText(scaled(cell.wordAt(PXAEeprom_Memcell_Data::kFirstAnalogOffset), 5.0));
-    control(kSecondAnalogueField)
-        .setText(scaled(cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset), 91.0));
-    control(kTemperatureField).setText(QString::asprintf("%4.2f\u00B0C", CEPrinter::GetThermistorTemp()));
-
-    const QuartzSensorVariables dims = CEPrinter::GetPEBDimensions();
-    m_pause(kPauseMs);
+    control(kFirstAnalogueField).setText(twoDecimals(reading.firstScaled()));
+    control(kSecondAnalogueField).setText(twoDecimals(reading.secondScaled()));
+    control(kTemperatureField).setText(QString::asprintf("%4.2f\u00B0C", reading.temperature));
     for (int i = 0; i < 5; ++i)
-        control(kFirstGeometryField + i).setText(QString::asprintf("%ld", static_cast<long>(dims.word(i))));
+        control(kFirstGeometryField + i)
+            .setText(QString::asprintf("%ld", static_cast<long>(reading.geometry.word(i))));
+}
+
+void CSensorReadDlg::OnLive() {
+    m_live = control(kLiveSwitch).isChecked();
+    if (!m_live)
+        return; // the worker ends after the read in progress, and LiveEnded() gives the read button back
+    control(kReadButton).enable(false);
+    m_trace.BreakLine();
+    if (!m_liveWorker)
+        StartLive();
+}
+
+void CSensorReadDlg::StartLive() {
+    m_liveWorker = startWorker(&CSensorReadDlg::LiveThread);
+    if (m_liveWorker)
+        return;
+    // No thread to be had: the switch goes back off.
+    m_live = false;
+    control(kLiveSwitch).setChecked(false);
+    control(kReadButton).enable(true);
+}
+
+unsigned CSensorReadDlg::LiveThread(void* dialog) {
+    return static_cast<CSensorReadDlg*>(static_cast<Dialog*>(dialog))->LiveReads();
+}
+
+unsigned CSensorReadDlg::LiveReads() {
+    // Between the requests of a read only the stop signal is asked: a read that has begun when the
+    // switch goes off is finished and shown.
+    while (m_live && !stopRequested()) {
+        const QDeadlineTimer next(m_livePeriodMs);
+        const qint64 taken = monotonicMs();
+        const std::optional<SensorReading> reading = SensorReading::take([this] { return !stopRequested(); });
+        if (!reading)
+            break;
+        post([this, reading = *reading, taken] { LiveReadingTaken(reading, taken); });
+        if (sleepOrStop(static_cast<int>(next.remainingTime())))
+            break;
+    }
+    post([this] { LiveEnded(); });
+    return 0;
+}
+
+void CSensorReadDlg::LiveReadingTaken(const SensorReading& reading, qint64 ms) {
+    Show(reading);
+    m_trace.AddSample(ms, reading.firstScaled(), reading.secondScaled());
+}
+
+void CSensorReadDlg::LiveEnded() {
+    m_liveWorker = false;
+    if (m_live)
+        StartLive(); // switched on again after this worker had seen it off
+    else
+        control(kReadButton).enable(true);
 }
 
 void CSensorReadDlg::OnBack() {

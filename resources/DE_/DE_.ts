@@ -930,6 +930,34 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Time</source>
+        <comment>1507</comment>
+        <extracomment>Service report, calibration history: the header of the column of when each record was sent.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Source</source>
+        <comment>1508</comment>
+        <extracomment>Service report, calibration history: the header of the column of where the values came from (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).</extracomment>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Values before</source>
+        <comment>1509</comment>
+        <extracomment>Service report, calibration history: the header of the column of the printer&apos;s five values before the record was sent.</extracomment>
+        <translation>Werte vorher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values sent</source>
+        <comment>1510</comment>
+        <extracomment>Service report, calibration history: the header of the column of the five values sent.</extracomment>
+        <translation>Gesendete Werte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Error log</source>
         <comment>1511</comment>
         <extracomment>Service report: the heading of the error log&apos;s last lines.</extracomment>

@@ -935,6 +935,34 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Time</source>
+        <comment>1507</comment>
+        <extracomment>Service report, calibration history: the header of the column of when each record was sent.</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Source</source>
+        <comment>1508</comment>
+        <extracomment>Service report, calibration history: the header of the column of where the values came from (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).</extracomment>
+        <translation>読み込み元</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Values before</source>
+        <comment>1509</comment>
+        <extracomment>Service report, calibration history: the header of the column of the printer&apos;s five values before the record was sent.</extracomment>
+        <translation>送信前の値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values sent</source>
+        <comment>1510</comment>
+        <extracomment>Service report, calibration history: the header of the column of the five values sent.</extracomment>
+        <translation>送信した値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Error log</source>
         <comment>1511</comment>
         <extracomment>Service report: the heading of the error log&apos;s last lines.</extracomment>

@@ -128,6 +128,16 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Calibration history", "1505"),
     //: Service report, calibration history: the line when there is no calibration to list.
     QT_TRANSLATE_NOOP3("StringTable", "No geometry calibration has been recorded on this printer.", "1506"),
+    //: Service report, calibration history: the header of the column of when each record was sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Time", "1507"),
+    //: Service report, calibration history: the header of the column of where the values came from
+    //: (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).
+    QT_TRANSLATE_NOOP3("StringTable", "Source", "1508"),
+    //: Service report, calibration history: the header of the column of the printer's five values before
+    //: the record was sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Values before", "1509"),
+    //: Service report, calibration history: the header of the column of the five values sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Values sent", "1510"),
     //: Service report: the heading of the error log's last lines.
     QT_TRANSLATE_NOOP3("StringTable", "Error log", "1511"),
     //: Service report, error log: %1 is the number of lines shown, %2 the number of lines in the whole log.

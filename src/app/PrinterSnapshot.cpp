@@ -4,10 +4,10 @@
 #include "printer/CEPrinter.h"
 
 std::optional<PrinterSnapshot> PrinterSnapshot::take(const std::function<bool()>& stopRequested) {
+    const auto stopped = [&] { return stopRequested && stopRequested(); };
     PrinterSnapshot s;
     const QDateTime now = QDateTime::currentDateTime();
     s.time = now.toOffsetFromUtc(now.offsetFromUtc());
-    PXAEeprom_Memcell_Data cell;
     // One request after another, each answer kept where it belongs.
     const std::function<void()> requests[] = {
         [&] { s.model = CEPrinter::GetPrinterID(); },
@@ -15,17 +15,15 @@ std::optional<PrinterSnapshot> PrinterSnapshot::take(const std::function<bool()>
         [&] { s.firmwareVersion = CEPrinter::GetVersion(); },
         [&] { s.softwareVersion = CEPrinter::GetUISoftwareVersion(); },
         [&] { CEPrinter::GetLifetimeInfo(s.labels, s.dotLines); },
-        [&] { s.geometry = CEPrinter::GetPEBDimensions(); },
-        [&] { s.sensorBits = CEPrinter::ReadSensors(); },
-        [&] { cell = CEPrinter::GetMemCellData(); },
-        [&] { s.temperature = CEPrinter::GetThermistorTemp(); },
     };
     for (const auto& request : requests) {
         request();
-        if (stopRequested && stopRequested())
+        if (stopped())
             return std::nullopt;
     }
-    s.firstAnalogue = cell.wordAt(PXAEeprom_Memcell_Data::kFirstAnalogOffset);
-    s.secondAnalogue = cell.wordAt(PXAEeprom_Memcell_Data::kSecondAnalogOffset);
+    std::optional<SensorReading> sensors = SensorReading::take([&] { return !stopped(); });
+    if (!sensors)
+        return std::nullopt;
+    s.sensors = *sensors;
     return s;
 }

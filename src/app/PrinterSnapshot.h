@@ -1,9 +1,9 @@
 // What the service report tells of the printer, read through the facade at one moment: its identity,
-// the two lifetime counters, the geometry record, the sensor state bits, the two analogue words of the
-// memory cell and the head temperature.
+// the two lifetime counters and the sensor readout's reading (state bits, analogue words, head
+// temperature, geometry record).
 #pragma once
 
-#include "printer/QuartzSensorVariables.h"
+#include "diagnostics/SensorReading.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,11 +19,7 @@ struct PrinterSnapshot {
     QString softwareVersion; // the printer's user-interface software
     quint32 labels = 0;      // the first lifetime counter
     quint32 dotLines = 0;    // the second
-    QuartzSensorVariables geometry;
-    qint32 sensorBits = 0;
-    quint32 firstAnalogue = 0;  // the memory-cell word at byte offset 260
-    quint32 secondAnalogue = 0; // the memory-cell word at byte offset 264
-    double temperature = 0.0;
+    SensorReading sensors;
 
     // Reads everything above, asking `stopRequested` after each request; nothing when it said stop. A
     // printer that does not answer leaves the facade's fallbacks (the counters 0 when it leaves them

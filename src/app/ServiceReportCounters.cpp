@@ -110,10 +110,8 @@ bool recordServiceReport(const ServiceReportRecord& record) {
 
     const QString temporary = path + QStringLiteral(".new");
     if (!writeFileThrough(temporary, bytes)) {
-        CEFile::DeleteFileW(temporary.toStdWString().c_str());
+        CEFile::Remove(temporary.toStdWString().c_str()); // a full store wants its room back
         return false;
     }
-    CEFile::DeleteFileW(path.toStdWString().c_str());
-    return renameEntry(temporary, path) &&
-           platform::flushToStorage(CESystem::SystemPathName(QStringLiteral("\\store")));
+    return platform::replaceFileDurably(temporary, path);
 }

@@ -78,9 +78,9 @@ QString change(quint32 now, quint32 before) {
     return d > 0 ? u'+' + QString::number(d) : QString::number(d);
 }
 
-// A 10-bit reading in display units, as the sensor readout shows it.
-QString scaled(quint32 raw, double fullScale) {
-    return QString::asprintf("%4.2f", static_cast<double>(raw) * fullScale * (1.0 / 1023)).trimmed();
+// A reading in display units with two decimals, as the sensor readout shows it.
+QString twoDecimals(double value) {
+    return QString::asprintf("%.2f", value);
 }
 
 QString identitySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
@@ -112,7 +112,7 @@ QString countersSection(const ServiceReportContent& c, const ServiceReportTexts&
 }
 
 QString geometrySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
-    const QuartzSensorVariables& g = c.printer.geometry;
+    const QuartzSensorVariables& g = c.printer.sensors.geometry;
     const unsigned names[kNamedGeometryWords] = {CutLineToLeadingEdge, LeadingEdgeToPrintLine,
                                                  PrintLineToDiecut, DiecutToTapeOut, RockerSteps};
     QString rows;
@@ -127,15 +127,15 @@ QString geometrySection(const ServiceReportContent& c, const ServiceReportTexts&
 }
 
 QString sensorsSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
-    const PrinterSnapshot& p = c.printer;
+    const SensorReading& r = c.printer.sensors;
     QString states;
     for (int i = 0; i < kSensorCount; ++i) {
-        const bool on = (p.sensorBits & (1 << i)) != 0;
+        const bool on = (r.bits & (1 << i)) != 0;
         states += factRow(t(SensorName).arg(i + 1), t(on ? On : Off), QStringLiteral("sensor-%1").arg(i + 1));
     }
-    states += factRow(t(StateWord),
-                      QStringLiteral("0x%1").arg(static_cast<quint32>(p.sensorBits), 8, 16, QChar(u'0')),
-                      u"sensor-bits");
+    states +=
+        factRow(t(StateWord), QStringLiteral("0x%1").arg(static_cast<quint32>(r.bits), 8, 16, QChar(u'0')),
+                u"sensor-bits");
     const auto reading = [&](unsigned name, QStringView key, const QString& value,
                              const QString& raw) -> QString {
         return u"<tr>" % element(u"th", t(name)) % element(u"td", value, key, u"number") %
@@ -144,17 +144,25 @@ QString sensorsSection(const ServiceReportContent& c, const ServiceReportTexts& 
     };
     const QString readings =
         headerRow({QString(), t(Value), t(RawWord)}) %
-        reading(FirstAnalogue, u"analogue-1", scaled(p.firstAnalogue, 5.0),
-                QString::number(p.firstAnalogue)) %
-        reading(SecondAnalogue, u"analogue-2", scaled(p.secondAnalogue, 91.0),
-                QString::number(p.secondAnalogue)) %
-        reading(Temperature, u"temperature", QString::asprintf("%.2f\u00B0C", p.temperature), QString());
+        reading(FirstAnalogue, u"analogue-1", twoDecimals(r.firstScaled()),
+                QString::number(r.firstAnalogue)) %
+        reading(SecondAnalogue, u"analogue-2", twoDecimals(r.secondScaled()),
+                QString::number(r.secondAnalogue)) %
+        reading(Temperature, u"temperature", QString::asprintf("%.2f\u00B0C", r.temperature), QString());
     return element(u"h2", t(SensorsHeading)) % table(u"sensors", states) % table(u"readings", readings);
 }
 
-// The calibration history is not recorded on this device yet: the section says so.
-QString historySection(const ServiceReportTexts& t) {
-    return element(u"h2", t(HistoryHeading)) % element(u"p", t(NoHistory), u"history", u"note") % u'\n';
+// The geometry records sent to the printer, the newest first.
+QString historySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
+    const QString heading = element(u"h2", t(HistoryHeading));
+    if (c.history.isEmpty())
+        return heading % element(u"p", t(NoHistory), u"history", u"note") % u'\n';
+    QString rows = headerRow({t(Time), t(Source), t(ValuesBefore), t(ValuesSent)});
+    for (auto entry = c.history.crbegin(); entry != c.history.crend(); ++entry)
+        rows += u"<tr>" % element(u"td", readableTime(entry->time)) %
+                element(u"td", t.source(entry->source)) % element(u"td", GeometryValuesText(entry->before)) %
+                element(u"td", GeometryValuesText(entry->after)) % u"</tr>\n";
+    return heading % table(u"history", rows);
 }
 
 QString errorLogSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
@@ -242,7 +250,7 @@ QByteArray serviceReportHtml(const ServiceReportContent& c, const ServiceReportT
                         table(u"report", factRow(t(ReportNumber), c.number, u"report-number") %
                                              factRow(t(ReportTime), readableTime(p.time), u"report-time"));
     const QString body = u"<body>\n" % top % identitySection(c, t) % countersSection(c, t) %
-                         geometrySection(c, t) % sensorsSection(c, t) % historySection(t) %
+                         geometrySection(c, t) % sensorsSection(c, t) % historySection(c, t) %
                          errorLogSection(c, t) % filesSection(c, t) % u"</body>\n</html>\n";
     return (head % body).toUtf8();
 }

@@ -26,6 +26,7 @@ struct ServiceReportContent {
     QString number;
     PrinterSnapshot printer;
     std::optional<ServiceReportRecord> previous; // this printer's last report, when there is one
+    QList<CalibrationHistoryEntry> history;      // oldest first
     bool errorLogFound = false;
     qint64 errorLogLines = 0; // every line of the log
     QStringList lastLines;    // its last lines, oldest first

@@ -49,6 +49,7 @@ ReportFolder::Result writeInto(ReportFolder& folder, const QString& number, cons
         return Result::Stopped;
     content.printer = *printer;
     content.previous = lastServiceReport(content.printer.serial);
+    content.history = ReadCalibrationHistory();
 
     progress(Step::CopyingResults, 0);
     if (const FileHandle results = openSource(exportnames::kResultsFile); results.isOpen()) {

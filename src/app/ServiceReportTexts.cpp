@@ -9,5 +9,9 @@ ServiceReportTexts ServiceReportTexts::load() {
         if (auto text = platform::resourceString(id))
             texts.m_texts.insert(id, *text);
     }
+    for (CalibrationSource source :
+         {CalibrationSource::Printer, CalibrationSource::ResultsFile, CalibrationSource::Defaults,
+          CalibrationSource::Typed, CalibrationSource::History})
+        texts.m_sources.insert(source, CalibrationSourceText(source));
     return texts;
 }

@@ -1,7 +1,10 @@
 // The texts of the service report screen and of the report it writes, from the language library: their
-// string IDs, and all of them taken from the current resource source at once, on the UI thread, so that
-// the worker that writes the report reads none itself.
+// string IDs, and all of them (the calibration history's names of its sources too) taken from the
+// current resource source at once, on the UI thread, so that the worker that writes the report reads
+// none itself.
 #pragma once
+
+#include "diagnostics/CalibrationHistory.h"
 
 #include <QHash>
 #include <QString>
@@ -58,7 +61,11 @@ enum : unsigned {
     RawWord,
     HistoryHeading,
     NoHistory,
-    ErrorLogHeading = 1511,
+    Time,
+    Source,
+    ValuesBefore,
+    ValuesSent,
+    ErrorLogHeading,
     LastLines, // %1: the number of lines shown, %2 the log's number of lines
     NoErrorLog,
     EmptyErrorLog,
@@ -83,7 +90,10 @@ public:
 
     // The text `id`; empty when the library has none.
     QString operator()(unsigned id) const { return m_texts.value(id); }
+    // The name of a calibration's source (CalibrationSourceText).
+    QString source(CalibrationSource source) const { return m_sources.value(source); }
 
 private:
     QHash<unsigned, QString> m_texts;
+    QHash<CalibrationSource, QString> m_sources;
 };

@@ -5,6 +5,7 @@
 // report in the screen's language.
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
+#include "diagnostics/CalibrationHistory.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
@@ -434,6 +435,27 @@ TEST_F(ServiceReportTest, TheCountersChangeIsCountedFromThePreviousReportOfThePr
     EXPECT_TRUE(textOf(*third, "last-report").endsWith(", number 2000000002."));
     EXPECT_EQ(entries(drive() + u'/' + kExportFolder),
               (QStringList{"2000000001", "2000000002", "2000000003"}));
+}
+
+TEST_F(ServiceReportTest, TheCalibrationHistoryIsListedTheNewestFirst) {
+    writeSources(errorLog(3));
+    device.makeDir(QStringLiteral("Hard Disk"));
+    const auto at = [](int day, int offsetHours) {
+        return QDateTime(QDate(2026, 11, day), QTime(9, 30, 5), Qt::OffsetFromUTC, offsetHours * 3600);
+    };
+    ASSERT_TRUE(AppendCalibrationHistory(
+        {at(2, 1), CalibrationSource::ResultsFile, {121, 1449, 2250, 280, 52}, {118, 1462, 2203, 305, 47}}));
+    ASSERT_TRUE(AppendCalibrationHistory(
+        {at(20, -5), CalibrationSource::Typed, {118, 1462, 2203, 305, 47}, {119, 1460, 2200, 300, 48}}));
+    startPrinter();
+    report(QStringLiteral("1313131313"));
+    const auto p = page(QStringLiteral("1313131313"));
+    ASSERT_TRUE(p->wellFormed) << p->error.toStdString();
+    EXPECT_EQ(rows(*p, "history"), (QList<QStringList>{{"Time", "Source", "Values before", "Values sent"},
+                                                       {"2026-11-20 09:30:05 UTC-05:00", "Typed",
+                                                        "118 1462 2203 305 47", "119 1460 2200 300 48"},
+                                                       {"2026-11-02 09:30:05 UTC+01:00", "Results file",
+                                                        "121 1449 2250 280 52", "118 1462 2203 305 47"}}));
 }
 
 TEST_F(ServiceReportTest, TheLastReportsTimeKeepsItsOffsetAndACounterThatWentBackShowsANegativeChange) {

@@ -6,7 +6,6 @@
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
 #include "diagnostics/CalibrationHistory.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
 #include "support/EngineProcess.h"
@@ -231,18 +230,6 @@ protected:
         if (!results.isNull())
             device.writeFile(QStringLiteral("store/Diagnostics_Results.txt"), results);
     }
-    // The profile names the device's folder "stick" as the USB drive's mount point.
-    QString useMountPoint() const {
-        QFile profile(device.dir() + QStringLiteral("/platform.ini"));
-        EXPECT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write("[device]\nusb_mount = stick\n");
-        profile.close();
-        platform::useDevice(device.dir());
-        const QString stick = device.dir() + QStringLiteral("/stick");
-        QDir().mkpath(stick);
-        return stick;
-    }
-
     // Opens the screen, types `number` and waits for the report's outcome, which closes the screen.
     void report(const QString& number) {
         CServiceReportDlg dlg;

@@ -22,6 +22,8 @@ namespace {
 constexpr int kInputField = 1037;
 constexpr int kStatusField = 1038;
 constexpr unsigned kRefusedNumberText = 1421;
+// How often the status line takes up the worker's progress.
+constexpr int kProgressMs = 100;
 
 } // namespace
 
@@ -44,7 +46,10 @@ const platform::ui::DialogClass CServiceReportDlg::s_class = {
     },
 };
 
-CServiceReportDlg::CServiceReportDlg() : Dialog(IDD, s_class) {}
+CServiceReportDlg::CServiceReportDlg() : Dialog(IDD, s_class) {
+    m_progressTimer.setInterval(kProgressMs);
+    m_progressTimer.callOnTimeout([this] { ShowProgress(); });
+}
 
 CServiceReportDlg::~CServiceReportDlg() = default;
 
@@ -62,7 +67,9 @@ bool CServiceReportDlg::initDialog() {
 }
 
 void CServiceReportDlg::onCancel() {
-    m_wait.reset(); // closing stops the worker at its next step
+    // Closing stops the worker at its next step.
+    m_progressTimer.stop();
+    m_wait.reset();
     Dialog::onCancel();
 }
 
@@ -97,7 +104,9 @@ void CServiceReportDlg::Start() {
     m_texts = ServiceReportTexts::load();
     LockEntry();
     m_wait.emplace();
-    ShowStep(Step::ReadingPrinter, 0);
+    m_progress = Progress{Step::ReadingPrinter, 0}.packed();
+    ShowProgress();
+    m_progressTimer.start();
     if (!startWorker(&CServiceReportDlg::Work))
         Finished(Outcome::Failed);
 }
@@ -106,15 +115,19 @@ unsigned CServiceReportDlg::Work(void* dialog) {
     auto* dlg = static_cast<CServiceReportDlg*>(static_cast<Dialog*>(dialog));
     const Outcome outcome = servicereport::writeServiceReport(
         dlg->m_strNumber, dlg->m_texts,
-        [dlg](Step step, int percent) { dlg->post([dlg, step, percent] { dlg->ShowStep(step, percent); }); },
+        [dlg](Step step, int percent) {
+            dlg->m_progress = Progress{step, percent}.packed();
+        },
         [dlg] { return dlg->stopRequested(); });
     dlg->post([dlg, outcome] { dlg->Finished(outcome); });
     return 0;
 }
 
-void CServiceReportDlg::ShowStep(Step step, int percent) {
+void CServiceReportDlg::ShowProgress() {
     using namespace reporttext;
-    switch (step) {
+    const Progress progress = Progress::unpacked(m_progress);
+    const int percent = progress.percent;
+    switch (progress.step) {
     case Step::ReadingPrinter:
         m_status.setText(m_texts(ReadingPrinter));
         break;
@@ -135,6 +148,7 @@ void CServiceReportDlg::ShowStep(Step step, int percent) {
 
 void CServiceReportDlg::Finished(Outcome outcome) {
     using namespace reporttext;
+    m_progressTimer.stop();
     m_wait.reset();
     switch (outcome) {
     case Outcome::Saved: {

@@ -12,6 +12,8 @@
 #include "platform/ui/Dialog.h"
 
 #include <QString>
+#include <QTimer>
+#include <atomic>
 #include <optional>
 
 class CServiceReportDlg final : public platform::ui::Dialog {
@@ -35,7 +37,8 @@ private:
     void OnInputChanged();
     void Start();
     static unsigned Work(void* dialog);
-    void ShowStep(servicereport::Step step, int percent);
+    // Shows the worker's last step in the status line (UI thread).
+    void ShowProgress();
     void Finished(servicereport::Outcome outcome);
     // The keys and the field take nothing more while the report is written.
     void LockEntry();
@@ -44,6 +47,18 @@ private:
     QString m_strNumber;        // the number of the report being written
     ServiceReportTexts m_texts; // taken when the report begins, for the worker too
     std::optional<platform::WaitCursor> m_wait;
+    // The worker's step and percentage: the worker only stores them, and a timer on the UI thread shows
+    // the latest, so that nothing of the worker's waits in the UI thread's queue while it writes.
+    struct Progress {
+        servicereport::Step step;
+        int percent;
+        int packed() const { return static_cast<int>(step) * 1000 + percent; }
+        static Progress unpacked(int packed) {
+            return {static_cast<servicereport::Step>(packed / 1000), packed % 1000};
+        }
+    };
+    std::atomic<int> m_progress{0};
+    QTimer m_progressTimer;
     NumberEntry m_entry; // the number and its field, 1037
     platform::ui::Control m_status;
 };

@@ -495,6 +495,11 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <location/>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
 </context>
 <context>
     <name>Dialog140</name>
@@ -556,6 +561,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog144</name>
+    <message>
+        <location filename="../base/144.ui"/>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Enter the ten-digit number of this visit. The report is written to the USB drive at the tenth digit.</source>
+        <translation>Geben Sie die zehnstellige Nummer dieses Einsatzes ein. Der Bericht wird bei der zehnten Ziffer auf das USB-Laufwerk geschrieben.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../base/strings.cpp" line="+15"/>
@@ -598,6 +626,441 @@
         <comment>1422</comment>
         <extracomment>Copy to USB: message box when a file could not be written to the USB stick; %1 is the file&apos;s name.</extracomment>
         <translation>%1 konnte nicht auf das USB-Laufwerk kopiert werden. Das Laufwerk ist vielleicht voll oder wurde entfernt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading the printer…</source>
+        <comment>1460</comment>
+        <extracomment>Service report screen: status line while the printer is read (one or two lines, short).</extracomment>
+        <translation>Der Drucker wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying the diagnostics results file…</source>
+        <comment>1461</comment>
+        <extracomment>Service report screen: status line while the diagnostics results file is copied to the USB stick.</extracomment>
+        <translation>Die Diagnose-Ergebnisdatei wird kopiert…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copying the error log… %1%</source>
+        <comment>1462</comment>
+        <extracomment>Service report screen: status line while the error log is copied; %1 is the percentage done (0 to 100), so &quot;%1%&quot; reads &quot;45%&quot;. Write the percent sign as your language does.</extracomment>
+        <translation>Das Fehlerprotokoll wird kopiert… %1 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing the report…</source>
+        <comment>1463</comment>
+        <extracomment>Service report screen: status line while the report&apos;s page is written.</extracomment>
+        <translation>Der Bericht wird geschrieben…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving on the USB drive…</source>
+        <comment>1464</comment>
+        <extracomment>Service report screen: status line while the files are made safe on the USB stick.</extracomment>
+        <translation>Auf dem USB-Laufwerk sichern…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service report is saved on the USB drive in the folder %1.</source>
+        <comment>1465</comment>
+        <extracomment>Service report screen: message box when the report is complete; %1 is its folder on the stick (&quot;HXN48 Diagnostics Files
+3456789&quot;).</extracomment>
+        <translation>Der Servicebericht ist auf dem USB-Laufwerk im Ordner %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No USB drive detected. No report was saved.</source>
+        <comment>1466</comment>
+        <extracomment>Service report screen: message box when no USB stick is in.</extracomment>
+        <translation>Kein USB-Laufwerk gefunden. Es wurde kein Bericht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report could not be written to the USB drive. The drive may be full or removed. No report was saved.</source>
+        <comment>1467</comment>
+        <extracomment>Service report screen: message box when the report could not be written to the USB stick.</extracomment>
+        <translation>Der Bericht konnte nicht auf das USB-Laufwerk geschrieben werden. Das Laufwerk ist vielleicht voll oder wurde entfernt. Es wurde kein Bericht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>en</source>
+        <comment>1470</comment>
+        <extracomment>Service report (a web page on the USB stick): the page&apos;s language code for the browser, such as &quot;en&quot;, &quot;de&quot; or &quot;ja&quot;. Not shown.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service report</source>
+        <comment>1471</comment>
+        <extracomment>Service report: the page&apos;s title and first heading.</extracomment>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Report number</source>
+        <comment>1472</comment>
+        <extracomment>Service report: the name of the row with the ten-digit number typed for the visit.</extracomment>
+        <translation>Berichtsnummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date and time</source>
+        <comment>1473</comment>
+        <extracomment>Service report: the name of the row with the date and time of the report.</extracomment>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer</source>
+        <comment>1474</comment>
+        <extracomment>Service report: the heading of the printer&apos;s identity.</extracomment>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Model</source>
+        <comment>1475</comment>
+        <extracomment>Service report: the printer&apos;s model name (&quot;QRL48&quot;).</extracomment>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number</source>
+        <comment>1476</comment>
+        <extracomment>Service report: the printer&apos;s serial number.</extracomment>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Firmware version</source>
+        <comment>1477</comment>
+        <extracomment>Service report: the version of the printer&apos;s firmware.</extracomment>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer software version</source>
+        <comment>1478</comment>
+        <extracomment>Service report: the version of the printer&apos;s own user-interface software.</extracomment>
+        <translation>Version der Druckersoftware</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics program version</source>
+        <comment>1479</comment>
+        <extracomment>Service report: the version of this service and diagnostics program.</extracomment>
+        <translation>Version des Diagnoseprogramms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lifetime counters</source>
+        <comment>1480</comment>
+        <extracomment>Service report: the heading of the printer&apos;s two lifetime counters.</extracomment>
+        <translation>Lebensdauerzähler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter</source>
+        <comment>1481</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of the counters&apos; names.</extracomment>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now</source>
+        <comment>1482</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of the counters&apos; values now.</extracomment>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change since the last report</source>
+        <comment>1483</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of how much each counter has grown since this printer&apos;s last report.</extracomment>
+        <translation>Änderung seit dem letzten Bericht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels printed</source>
+        <comment>1484</comment>
+        <extracomment>Service report, lifetime counters: the first counter, the labels the printer has printed.</extracomment>
+        <translation>Gedruckte Etiketten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dot lines printed</source>
+        <comment>1485</comment>
+        <extracomment>Service report, lifetime counters: the second counter, the dot lines the print head has printed.</extracomment>
+        <translation>Gedruckte Punktzeilen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The last report of this printer: %1, number %2.</source>
+        <comment>1486</comment>
+        <extracomment>Service report, under the counters: %1 is the date and time of this printer&apos;s last report, %2 its ten-digit number.</extracomment>
+        <translation>Letzter Bericht dieses Druckers: %1, Nummer %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is the first report of this printer, so there is no change to show.</source>
+        <comment>1487</comment>
+        <extracomment>Service report, under the counters, when this printer has had no report on this device before.</extracomment>
+        <translation>Dies ist der erste Bericht dieses Druckers, daher gibt es keine Änderung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geometry</source>
+        <comment>1488</comment>
+        <extracomment>Service report: the heading of the engine geometry record (as on the geometry calibration screen).</extracomment>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut line to leading edge</source>
+        <comment>1489</comment>
+        <extracomment>Service report, geometry: the first value (as on the geometry calibration screen).</extracomment>
+        <translation>Schnitt bis Vorderkante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leading edge to print line</source>
+        <comment>1490</comment>
+        <extracomment>Service report, geometry: the second value.</extracomment>
+        <translation>Vorderkante bis Drucklinie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print line to die-cut</source>
+        <comment>1491</comment>
+        <extracomment>Service report, geometry: the third value.</extracomment>
+        <translation>Drucklinie bis Stanzung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die-cut to tape out</source>
+        <comment>1492</comment>
+        <extracomment>Service report, geometry: the fourth value.</extracomment>
+        <translation>Stanzung bis Bandende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rocker steps</source>
+        <comment>1493</comment>
+        <extracomment>Service report, geometry: the fifth value.</extracomment>
+        <translation>Schritte der Wippe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words 6 to 12</source>
+        <comment>1494</comment>
+        <extracomment>Service report, geometry: the row of the record&apos;s seven further numbers, words 6 to 12.</extracomment>
+        <translation>Wörter 6 bis 12</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sensors</source>
+        <comment>1495</comment>
+        <extracomment>Service report: the heading of the sensors as they were read for the report.</extracomment>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sensor %1</source>
+        <comment>1496</comment>
+        <extracomment>Service report, sensors: the name of one of the seven sensors (as on the sensor readout screen); %1 is its number, 1 to 7.</extracomment>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On</source>
+        <comment>1497</comment>
+        <extracomment>Service report, sensors: a sensor&apos;s state (as on the sensor readout screen).</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <comment>1498</comment>
+        <extracomment>Service report, sensors: a sensor&apos;s state (as on the sensor readout screen).</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>State word</source>
+        <comment>1499</comment>
+        <extracomment>Service report, sensors: the row of the sensors&apos; state bits as one hexadecimal number.</extracomment>
+        <translation>Zustandswort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analogue 1</source>
+        <comment>1500</comment>
+        <extracomment>Service report, sensors: the first analogue reading (as on the sensor readout screen).</extracomment>
+        <translation>Analogwert 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analogue 2</source>
+        <comment>1501</comment>
+        <extracomment>Service report, sensors: the second analogue reading (as on the sensor readout screen).</extracomment>
+        <translation>Analogwert 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Head temperature</source>
+        <comment>1502</comment>
+        <extracomment>Service report, sensors: the print head&apos;s temperature (as on the sensor readout screen).</extracomment>
+        <translation>Kopftemperatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Value</source>
+        <comment>1503</comment>
+        <extracomment>Service report, sensors: the header of the column of the readings in their units.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Raw word</source>
+        <comment>1504</comment>
+        <extracomment>Service report, sensors: the header of the column of the readings as the printer gives them, before scaling.</extracomment>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration history</source>
+        <comment>1505</comment>
+        <extracomment>Service report: the heading of the record of the geometry calibrations sent to the printer.</extracomment>
+        <translation>Kalibrierverlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No geometry calibration has been recorded on this printer.</source>
+        <comment>1506</comment>
+        <extracomment>Service report, calibration history: the line when there is no calibration to list.</extracomment>
+        <translation>Auf diesem Drucker ist keine Geometrie-Kalibrierung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <comment>1507</comment>
+        <extracomment>Service report, calibration history: the header of the column of when each record was sent.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Source</source>
+        <comment>1508</comment>
+        <extracomment>Service report, calibration history: the header of the column of where the values came from (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).</extracomment>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Values before</source>
+        <comment>1509</comment>
+        <extracomment>Service report, calibration history: the header of the column of the printer&apos;s five values before the record was sent.</extracomment>
+        <translation>Werte vorher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values sent</source>
+        <comment>1510</comment>
+        <extracomment>Service report, calibration history: the header of the column of the five values sent.</extracomment>
+        <translation>Gesendete Werte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error log</source>
+        <comment>1511</comment>
+        <extracomment>Service report: the heading of the error log&apos;s last lines.</extracomment>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The last %1 of the error log&apos;s %2 lines, the newest last.</source>
+        <comment>1512</comment>
+        <extracomment>Service report, error log: %1 is the number of lines shown, %2 the number of lines in the whole log.</extracomment>
+        <translation>Die letzten %1 der %2 Zeilen des Fehlerprotokolls, die neueste zuletzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no error log on this printer.</source>
+        <comment>1513</comment>
+        <extracomment>Service report, error log: the line when the printer has no error log file.</extracomment>
+        <translation>Auf diesem Drucker gibt es kein Fehlerprotokoll.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The error log has no lines.</source>
+        <comment>1514</comment>
+        <extracomment>Service report, error log: the line when the error log file has no lines.</extracomment>
+        <translation>Das Fehlerprotokoll hat keine Zeilen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages in these lines</source>
+        <comment>1515</comment>
+        <extracomment>Service report, error log: the heading of the table that counts the lines shown per message.</extracomment>
+        <translation>Meldungen in diesen Zeilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines</source>
+        <comment>1516</comment>
+        <extracomment>Service report, error log: the header of the column with the number of lines of each message.</extracomment>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <comment>1517</comment>
+        <extracomment>Service report, error log: the header of the column of the messages.</extracomment>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A line&apos;s message is its text after the date and time; lines with the same message are counted together.</source>
+        <comment>1518</comment>
+        <extracomment>Service report, error log: the note under the table of messages, which says how lines are grouped.</extracomment>
+        <translation>Die Meldung einer Zeile ist ihr Text nach Datum und Uhrzeit; Zeilen mit derselben Meldung werden zusammen gezählt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files in this folder</source>
+        <comment>1519</comment>
+        <extracomment>Service report: the heading of the list of the files copied beside the report.</extracomment>
+        <translation>Dateien in diesem Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <comment>1520</comment>
+        <extracomment>Service report, files: the header of the column of the files&apos; names.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Size in bytes</source>
+        <comment>1521</comment>
+        <extracomment>Service report, files: the header of the column of the files&apos; sizes.</extracomment>
+        <translation>Größe in Bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no diagnostics results file on this printer.</source>
+        <comment>1522</comment>
+        <extracomment>Service report, files: the line when the printer has no diagnostics results file to copy.</extracomment>
+        <translation>Auf diesem Drucker gibt es keine Diagnose-Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.</source>
+        <comment>1523</comment>
+        <extracomment>Service report, files: the last line; SHA256SUMS is a file name and stays as it is.</extracomment>
+        <translation>Die SHA-256-Prüfsumme jeder Datei dieses Ordners steht in der Datei SHA256SUMS.</translation>
     </message>
     <message>
         <location line="+4"/>

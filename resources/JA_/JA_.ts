@@ -500,6 +500,11 @@
         <source>Exit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <location/>
+        <source>Service report</source>
+        <translation>サービスレポート</translation>
+    </message>
 </context>
 <context>
     <name>Dialog140</name>
@@ -561,6 +566,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog144</name>
+    <message>
+        <location filename="../base/144.ui"/>
+        <source>Service report</source>
+        <translation>サービスレポート</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Enter the ten-digit number of this visit. The report is written to the USB drive at the tenth digit.</source>
+        <translation>今回の作業の10桁の番号を入力してください。10桁目でレポートをUSBドライブに書き込みます。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../base/strings.cpp" line="+15"/>
@@ -603,6 +631,441 @@
         <comment>1422</comment>
         <extracomment>Copy to USB: message box when a file could not be written to the USB stick; %1 is the file&apos;s name.</extracomment>
         <translation>%1 をUSBドライブにコピーできませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading the printer…</source>
+        <comment>1460</comment>
+        <extracomment>Service report screen: status line while the printer is read (one or two lines, short).</extracomment>
+        <translation>プリンターを読み取っています…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copying the diagnostics results file…</source>
+        <comment>1461</comment>
+        <extracomment>Service report screen: status line while the diagnostics results file is copied to the USB stick.</extracomment>
+        <translation>診断結果ファイルをコピーしています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copying the error log… %1%</source>
+        <comment>1462</comment>
+        <extracomment>Service report screen: status line while the error log is copied; %1 is the percentage done (0 to 100), so &quot;%1%&quot; reads &quot;45%&quot;. Write the percent sign as your language does.</extracomment>
+        <translation>エラー履歴をコピーしています… %1%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing the report…</source>
+        <comment>1463</comment>
+        <extracomment>Service report screen: status line while the report&apos;s page is written.</extracomment>
+        <translation>レポートを書き込んでいます…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving on the USB drive…</source>
+        <comment>1464</comment>
+        <extracomment>Service report screen: status line while the files are made safe on the USB stick.</extracomment>
+        <translation>USBドライブに保存しています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service report is saved on the USB drive in the folder %1.</source>
+        <comment>1465</comment>
+        <extracomment>Service report screen: message box when the report is complete; %1 is its folder on the stick (&quot;HXN48 Diagnostics Files
+3456789&quot;).</extracomment>
+        <translation>サービスレポートをUSBドライブのフォルダー %1 に保存しました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No USB drive detected. No report was saved.</source>
+        <comment>1466</comment>
+        <extracomment>Service report screen: message box when no USB stick is in.</extracomment>
+        <translation>USBドライブが見つかりません。レポートは保存されていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report could not be written to the USB drive. The drive may be full or removed. No report was saved.</source>
+        <comment>1467</comment>
+        <extracomment>Service report screen: message box when the report could not be written to the USB stick.</extracomment>
+        <translation>レポートをUSBドライブに書き込めませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。レポートは保存されていません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>en</source>
+        <comment>1470</comment>
+        <extracomment>Service report (a web page on the USB stick): the page&apos;s language code for the browser, such as &quot;en&quot;, &quot;de&quot; or &quot;ja&quot;. Not shown.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service report</source>
+        <comment>1471</comment>
+        <extracomment>Service report: the page&apos;s title and first heading.</extracomment>
+        <translation>サービスレポート</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Report number</source>
+        <comment>1472</comment>
+        <extracomment>Service report: the name of the row with the ten-digit number typed for the visit.</extracomment>
+        <translation>レポート番号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date and time</source>
+        <comment>1473</comment>
+        <extracomment>Service report: the name of the row with the date and time of the report.</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer</source>
+        <comment>1474</comment>
+        <extracomment>Service report: the heading of the printer&apos;s identity.</extracomment>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Model</source>
+        <comment>1475</comment>
+        <extracomment>Service report: the printer&apos;s model name (&quot;QRL48&quot;).</extracomment>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number</source>
+        <comment>1476</comment>
+        <extracomment>Service report: the printer&apos;s serial number.</extracomment>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Firmware version</source>
+        <comment>1477</comment>
+        <extracomment>Service report: the version of the printer&apos;s firmware.</extracomment>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer software version</source>
+        <comment>1478</comment>
+        <extracomment>Service report: the version of the printer&apos;s own user-interface software.</extracomment>
+        <translation>プリンターソフトウェアバージョン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics program version</source>
+        <comment>1479</comment>
+        <extracomment>Service report: the version of this service and diagnostics program.</extracomment>
+        <translation>診断プログラムバージョン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lifetime counters</source>
+        <comment>1480</comment>
+        <extracomment>Service report: the heading of the printer&apos;s two lifetime counters.</extracomment>
+        <translation>累計カウンター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter</source>
+        <comment>1481</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of the counters&apos; names.</extracomment>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now</source>
+        <comment>1482</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of the counters&apos; values now.</extracomment>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change since the last report</source>
+        <comment>1483</comment>
+        <extracomment>Service report, lifetime counters: the header of the column of how much each counter has grown since this printer&apos;s last report.</extracomment>
+        <translation>前回のレポートからの変化</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels printed</source>
+        <comment>1484</comment>
+        <extracomment>Service report, lifetime counters: the first counter, the labels the printer has printed.</extracomment>
+        <translation>印刷ラベル数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dot lines printed</source>
+        <comment>1485</comment>
+        <extracomment>Service report, lifetime counters: the second counter, the dot lines the print head has printed.</extracomment>
+        <translation>印刷ドットライン数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The last report of this printer: %1, number %2.</source>
+        <comment>1486</comment>
+        <extracomment>Service report, under the counters: %1 is the date and time of this printer&apos;s last report, %2 its ten-digit number.</extracomment>
+        <translation>このプリンターの前回のレポート：%1、番号 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is the first report of this printer, so there is no change to show.</source>
+        <comment>1487</comment>
+        <extracomment>Service report, under the counters, when this printer has had no report on this device before.</extracomment>
+        <translation>このプリンターの最初のレポートのため、変化はありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geometry</source>
+        <comment>1488</comment>
+        <extracomment>Service report: the heading of the engine geometry record (as on the geometry calibration screen).</extracomment>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut line to leading edge</source>
+        <comment>1489</comment>
+        <extracomment>Service report, geometry: the first value (as on the geometry calibration screen).</extracomment>
+        <translation>カット線～先端</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leading edge to print line</source>
+        <comment>1490</comment>
+        <extracomment>Service report, geometry: the second value.</extracomment>
+        <translation>先端～印字線</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print line to die-cut</source>
+        <comment>1491</comment>
+        <extracomment>Service report, geometry: the third value.</extracomment>
+        <translation>印字線～ダイカット</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die-cut to tape out</source>
+        <comment>1492</comment>
+        <extracomment>Service report, geometry: the fourth value.</extracomment>
+        <translation>ダイカット～排出口</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rocker steps</source>
+        <comment>1493</comment>
+        <extracomment>Service report, geometry: the fifth value.</extracomment>
+        <translation>ロッカーステップ数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words 6 to 12</source>
+        <comment>1494</comment>
+        <extracomment>Service report, geometry: the row of the record&apos;s seven further numbers, words 6 to 12.</extracomment>
+        <translation>ワード6～12</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sensors</source>
+        <comment>1495</comment>
+        <extracomment>Service report: the heading of the sensors as they were read for the report.</extracomment>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sensor %1</source>
+        <comment>1496</comment>
+        <extracomment>Service report, sensors: the name of one of the seven sensors (as on the sensor readout screen); %1 is its number, 1 to 7.</extracomment>
+        <translation>センサー%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On</source>
+        <comment>1497</comment>
+        <extracomment>Service report, sensors: a sensor&apos;s state (as on the sensor readout screen).</extracomment>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <comment>1498</comment>
+        <extracomment>Service report, sensors: a sensor&apos;s state (as on the sensor readout screen).</extracomment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>State word</source>
+        <comment>1499</comment>
+        <extracomment>Service report, sensors: the row of the sensors&apos; state bits as one hexadecimal number.</extracomment>
+        <translation>状態ワード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analogue 1</source>
+        <comment>1500</comment>
+        <extracomment>Service report, sensors: the first analogue reading (as on the sensor readout screen).</extracomment>
+        <translation>アナログ値1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analogue 2</source>
+        <comment>1501</comment>
+        <extracomment>Service report, sensors: the second analogue reading (as on the sensor readout screen).</extracomment>
+        <translation>アナログ値2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Head temperature</source>
+        <comment>1502</comment>
+        <extracomment>Service report, sensors: the print head&apos;s temperature (as on the sensor readout screen).</extracomment>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Value</source>
+        <comment>1503</comment>
+        <extracomment>Service report, sensors: the header of the column of the readings in their units.</extracomment>
+        <translation>値</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Raw word</source>
+        <comment>1504</comment>
+        <extracomment>Service report, sensors: the header of the column of the readings as the printer gives them, before scaling.</extracomment>
+        <translation>生の値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration history</source>
+        <comment>1505</comment>
+        <extracomment>Service report: the heading of the record of the geometry calibrations sent to the printer.</extracomment>
+        <translation>校正履歴</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No geometry calibration has been recorded on this printer.</source>
+        <comment>1506</comment>
+        <extracomment>Service report, calibration history: the line when there is no calibration to list.</extracomment>
+        <translation>このプリンターには位置校正の記録がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <comment>1507</comment>
+        <extracomment>Service report, calibration history: the header of the column of when each record was sent.</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Source</source>
+        <comment>1508</comment>
+        <extracomment>Service report, calibration history: the header of the column of where the values came from (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).</extracomment>
+        <translation>読み込み元</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Values before</source>
+        <comment>1509</comment>
+        <extracomment>Service report, calibration history: the header of the column of the printer&apos;s five values before the record was sent.</extracomment>
+        <translation>送信前の値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values sent</source>
+        <comment>1510</comment>
+        <extracomment>Service report, calibration history: the header of the column of the five values sent.</extracomment>
+        <translation>送信した値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error log</source>
+        <comment>1511</comment>
+        <extracomment>Service report: the heading of the error log&apos;s last lines.</extracomment>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The last %1 of the error log&apos;s %2 lines, the newest last.</source>
+        <comment>1512</comment>
+        <extracomment>Service report, error log: %1 is the number of lines shown, %2 the number of lines in the whole log.</extracomment>
+        <translation>エラー履歴の全%2行のうち最後の%1行（新しいものが最後）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no error log on this printer.</source>
+        <comment>1513</comment>
+        <extracomment>Service report, error log: the line when the printer has no error log file.</extracomment>
+        <translation>このプリンターにはエラー履歴がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The error log has no lines.</source>
+        <comment>1514</comment>
+        <extracomment>Service report, error log: the line when the error log file has no lines.</extracomment>
+        <translation>エラー履歴に行がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages in these lines</source>
+        <comment>1515</comment>
+        <extracomment>Service report, error log: the heading of the table that counts the lines shown per message.</extracomment>
+        <translation>これらの行のメッセージ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines</source>
+        <comment>1516</comment>
+        <extracomment>Service report, error log: the header of the column with the number of lines of each message.</extracomment>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <comment>1517</comment>
+        <extracomment>Service report, error log: the header of the column of the messages.</extracomment>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A line&apos;s message is its text after the date and time; lines with the same message are counted together.</source>
+        <comment>1518</comment>
+        <extracomment>Service report, error log: the note under the table of messages, which says how lines are grouped.</extracomment>
+        <translation>各行のメッセージは日時の後のテキストです。同じメッセージの行はまとめて数えます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files in this folder</source>
+        <comment>1519</comment>
+        <extracomment>Service report: the heading of the list of the files copied beside the report.</extracomment>
+        <translation>このフォルダーのファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <comment>1520</comment>
+        <extracomment>Service report, files: the header of the column of the files&apos; names.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Size in bytes</source>
+        <comment>1521</comment>
+        <extracomment>Service report, files: the header of the column of the files&apos; sizes.</extracomment>
+        <translation>サイズ（バイト）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no diagnostics results file on this printer.</source>
+        <comment>1522</comment>
+        <extracomment>Service report, files: the line when the printer has no diagnostics results file to copy.</extracomment>
+        <translation>このプリンターには診断結果ファイルがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.</source>
+        <comment>1523</comment>
+        <extracomment>Service report, files: the last line; SHA256SUMS is a file name and stays as it is.</extracomment>
+        <translation>このフォルダーの各ファイルのSHA-256チェックサムはファイルSHA256SUMSにあります。</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -27,6 +27,147 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable",
                        "%1 could not be copied to the USB drive. The drive may be full or removed.", "1422"),
 
+    //: Service report screen: status line while the printer is read (one or two lines, short).
+    QT_TRANSLATE_NOOP3("StringTable", "Reading the printer…", "1460"),
+    //: Service report screen: status line while the diagnostics results file is copied to the USB stick.
+    QT_TRANSLATE_NOOP3("StringTable", "Copying the diagnostics results file…", "1461"),
+    //: Service report screen: status line while the error log is copied; %1 is the percentage done (0 to
+    //: 100), so "%1%" reads "45%". Write the percent sign as your language does.
+    QT_TRANSLATE_NOOP3("StringTable", "Copying the error log… %1%", "1462"),
+    //: Service report screen: status line while the report's page is written.
+    QT_TRANSLATE_NOOP3("StringTable", "Writing the report…", "1463"),
+    //: Service report screen: status line while the files are made safe on the USB stick.
+    QT_TRANSLATE_NOOP3("StringTable", "Saving on the USB drive…", "1464"),
+    //: Service report screen: message box when the report is complete; %1 is its folder on the stick
+    //: ("HXN48 Diagnostics Files\0123456789").
+    QT_TRANSLATE_NOOP3("StringTable", "The service report is saved on the USB drive in the folder %1.", "1465"),
+    //: Service report screen: message box when no USB stick is in.
+    QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. No report was saved.", "1466"),
+    //: Service report screen: message box when the report could not be written to the USB stick.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The report could not be written to the USB drive. The drive may be full or removed. "
+                       "No report was saved.", "1467"),
+
+    //: Service report (a web page on the USB stick): the page's language code for the browser, such as
+    //: "en", "de" or "ja". Not shown.
+    QT_TRANSLATE_NOOP3("StringTable", "en", "1470"),
+    //: Service report: the page's title and first heading.
+    QT_TRANSLATE_NOOP3("StringTable", "Service report", "1471"),
+    //: Service report: the name of the row with the ten-digit number typed for the visit.
+    QT_TRANSLATE_NOOP3("StringTable", "Report number", "1472"),
+    //: Service report: the name of the row with the date and time of the report.
+    QT_TRANSLATE_NOOP3("StringTable", "Date and time", "1473"),
+    //: Service report: the heading of the printer's identity.
+    QT_TRANSLATE_NOOP3("StringTable", "Printer", "1474"),
+    //: Service report: the printer's model name ("QRL48").
+    QT_TRANSLATE_NOOP3("StringTable", "Model", "1475"),
+    //: Service report: the printer's serial number.
+    QT_TRANSLATE_NOOP3("StringTable", "Serial number", "1476"),
+    //: Service report: the version of the printer's firmware.
+    QT_TRANSLATE_NOOP3("StringTable", "Firmware version", "1477"),
+    //: Service report: the version of the printer's own user-interface software.
+    QT_TRANSLATE_NOOP3("StringTable", "Printer software version", "1478"),
+    //: Service report: the version of this service and diagnostics program.
+    QT_TRANSLATE_NOOP3("StringTable", "Diagnostics program version", "1479"),
+    //: Service report: the heading of the printer's two lifetime counters.
+    QT_TRANSLATE_NOOP3("StringTable", "Lifetime counters", "1480"),
+    //: Service report, lifetime counters: the header of the column of the counters' names.
+    QT_TRANSLATE_NOOP3("StringTable", "Counter", "1481"),
+    //: Service report, lifetime counters: the header of the column of the counters' values now.
+    QT_TRANSLATE_NOOP3("StringTable", "Now", "1482"),
+    //: Service report, lifetime counters: the header of the column of how much each counter has grown
+    //: since this printer's last report.
+    QT_TRANSLATE_NOOP3("StringTable", "Change since the last report", "1483"),
+    //: Service report, lifetime counters: the first counter, the labels the printer has printed.
+    QT_TRANSLATE_NOOP3("StringTable", "Labels printed", "1484"),
+    //: Service report, lifetime counters: the second counter, the dot lines the print head has printed.
+    QT_TRANSLATE_NOOP3("StringTable", "Dot lines printed", "1485"),
+    //: Service report, under the counters: %1 is the date and time of this printer's last report, %2 its
+    //: ten-digit number.
+    QT_TRANSLATE_NOOP3("StringTable", "The last report of this printer: %1, number %2.", "1486"),
+    //: Service report, under the counters, when this printer has had no report on this device before.
+    QT_TRANSLATE_NOOP3("StringTable", "This is the first report of this printer, so there is no change to show.",
+                       "1487"),
+    //: Service report: the heading of the engine geometry record (as on the geometry calibration screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Geometry", "1488"),
+    //: Service report, geometry: the first value (as on the geometry calibration screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Cut line to leading edge", "1489"),
+    //: Service report, geometry: the second value.
+    QT_TRANSLATE_NOOP3("StringTable", "Leading edge to print line", "1490"),
+    //: Service report, geometry: the third value.
+    QT_TRANSLATE_NOOP3("StringTable", "Print line to die-cut", "1491"),
+    //: Service report, geometry: the fourth value.
+    QT_TRANSLATE_NOOP3("StringTable", "Die-cut to tape out", "1492"),
+    //: Service report, geometry: the fifth value.
+    QT_TRANSLATE_NOOP3("StringTable", "Rocker steps", "1493"),
+    //: Service report, geometry: the row of the record's seven further numbers, words 6 to 12.
+    QT_TRANSLATE_NOOP3("StringTable", "Words 6 to 12", "1494"),
+    //: Service report: the heading of the sensors as they were read for the report.
+    QT_TRANSLATE_NOOP3("StringTable", "Sensors", "1495"),
+    //: Service report, sensors: the name of one of the seven sensors (as on the sensor readout screen); %1
+    //: is its number, 1 to 7.
+    QT_TRANSLATE_NOOP3("StringTable", "Sensor %1", "1496"),
+    //: Service report, sensors: a sensor's state (as on the sensor readout screen).
+    QT_TRANSLATE_NOOP3("StringTable", "On", "1497"),
+    //: Service report, sensors: a sensor's state (as on the sensor readout screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Off", "1498"),
+    //: Service report, sensors: the row of the sensors' state bits as one hexadecimal number.
+    QT_TRANSLATE_NOOP3("StringTable", "State word", "1499"),
+    //: Service report, sensors: the first analogue reading (as on the sensor readout screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 1", "1500"),
+    //: Service report, sensors: the second analogue reading (as on the sensor readout screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Analogue 2", "1501"),
+    //: Service report, sensors: the print head's temperature (as on the sensor readout screen).
+    QT_TRANSLATE_NOOP3("StringTable", "Head temperature", "1502"),
+    //: Service report, sensors: the header of the column of the readings in their units.
+    QT_TRANSLATE_NOOP3("StringTable", "Value", "1503"),
+    //: Service report, sensors: the header of the column of the readings as the printer gives them, before
+    //: scaling.
+    QT_TRANSLATE_NOOP3("StringTable", "Raw word", "1504"),
+    //: Service report: the heading of the record of the geometry calibrations sent to the printer.
+    QT_TRANSLATE_NOOP3("StringTable", "Calibration history", "1505"),
+    //: Service report, calibration history: the line when there is no calibration to list.
+    QT_TRANSLATE_NOOP3("StringTable", "No geometry calibration has been recorded on this printer.", "1506"),
+    //: Service report, calibration history: the header of the column of when each record was sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Time", "1507"),
+    //: Service report, calibration history: the header of the column of where the values came from
+    //: (as on the calibration history screen: Printer, Results file, Defaults, Typed, From the history).
+    QT_TRANSLATE_NOOP3("StringTable", "Source", "1508"),
+    //: Service report, calibration history: the header of the column of the printer's five values before
+    //: the record was sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Values before", "1509"),
+    //: Service report, calibration history: the header of the column of the five values sent.
+    QT_TRANSLATE_NOOP3("StringTable", "Values sent", "1510"),
+    //: Service report: the heading of the error log's last lines.
+    QT_TRANSLATE_NOOP3("StringTable", "Error log", "1511"),
+    //: Service report, error log: %1 is the number of lines shown, %2 the number of lines in the whole log.
+    QT_TRANSLATE_NOOP3("StringTable", "The last %1 of the error log's %2 lines, the newest last.", "1512"),
+    //: Service report, error log: the line when the printer has no error log file.
+    QT_TRANSLATE_NOOP3("StringTable", "There is no error log on this printer.", "1513"),
+    //: Service report, error log: the line when the error log file has no lines.
+    QT_TRANSLATE_NOOP3("StringTable", "The error log has no lines.", "1514"),
+    //: Service report, error log: the heading of the table that counts the lines shown per message.
+    QT_TRANSLATE_NOOP3("StringTable", "Messages in these lines", "1515"),
+    //: Service report, error log: the header of the column with the number of lines of each message.
+    QT_TRANSLATE_NOOP3("StringTable", "Lines", "1516"),
+    //: Service report, error log: the header of the column of the messages.
+    QT_TRANSLATE_NOOP3("StringTable", "Message", "1517"),
+    //: Service report, error log: the note under the table of messages, which says how lines are grouped.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "A line's message is its text after the date and time; lines with the same message are "
+                       "counted together.", "1518"),
+    //: Service report: the heading of the list of the files copied beside the report.
+    QT_TRANSLATE_NOOP3("StringTable", "Files in this folder", "1519"),
+    //: Service report, files: the header of the column of the files' names.
+    QT_TRANSLATE_NOOP3("StringTable", "File", "1520"),
+    //: Service report, files: the header of the column of the files' sizes.
+    QT_TRANSLATE_NOOP3("StringTable", "Size in bytes", "1521"),
+    //: Service report, files: the line when the printer has no diagnostics results file to copy.
+    QT_TRANSLATE_NOOP3("StringTable", "There is no diagnostics results file on this printer.", "1522"),
+    //: Service report, files: the last line; SHA256SUMS is a file name and stays as it is.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.", "1523"),
+
     //: Geometry calibration screen: message box when the value "cut line to leading edge" is outside its tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Cut line to leading edge is out of tolerance.", "1106"),
     //: Geometry calibration screen: message box when the value "leading edge to print line" is outside its tolerance.

@@ -6,6 +6,7 @@
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CServiceReportDlg.h"
 #include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CCalibrationHistoryDlg.h"
@@ -30,6 +31,7 @@ const std::vector<ApplicationScreen>& applicationScreens() {
         {CInfoDlg::IDD, &CInfoDlg::s_class},
         {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
         {CCalibrationHistoryDlg::IDD, &CCalibrationHistoryDlg::s_class},
+        {CServiceReportDlg::IDD, &CServiceReportDlg::s_class},
     };
     return screens;
 }

@@ -6,6 +6,7 @@
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CServiceReportDlg.h"
 #include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
@@ -31,10 +32,13 @@ constexpr int kKeyboardLayoutButton = 1097;
 constexpr int kErrorLogButton = 1098;
 constexpr int kCopyToUsbButton = 1099;
 constexpr int kUsbButton = 1101;
-// Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
-constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
-// Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
-constexpr int kUnlockedButtons[] = {1093, 1094, 1096, 1097, 1099};
+constexpr int kServiceReportButton = 1102;
+// Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB,
+// then the service report.
+constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099, kServiceReportButton};
+// Shown after a correct passcode, in this order (keyboard layout included; it is visible already), then
+// the service report.
+constexpr int kUnlockedButtons[] = {1093, 1094, 1096, 1097, 1099, kServiceReportButton};
 
 } // namespace
 
@@ -50,6 +54,8 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
         platform::ui::on(Notification::Clicked, kErrorLogButton, &CMainMenuDlg::OnOpen<CErrorLogDlg>),
         platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
         platform::ui::on(Notification::Clicked, kUsbButton, &CMainMenuDlg::OnOpen<CUSBDlg>),
+        platform::ui::on(Notification::Clicked, kServiceReportButton,
+                         &CMainMenuDlg::OnOpen<CServiceReportDlg>),
         platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnOpen<CSensorReadDlg>),
         platform::ui::on(Notification::Clicked, kSensorCalibrateButton,
                          &CMainMenuDlg::OnOpen<CSensorCalibrateDlg>),
@@ -59,7 +65,7 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     {
         {ControlKind::Button, 1091, 1094},
         {ControlKind::Button, 1096, 1099},
-        {ControlKind::Button, 1101},
+        {ControlKind::Button, 1101, kServiceReportButton},
         {ControlKind::Button, 1034, 1035},
     },
 };

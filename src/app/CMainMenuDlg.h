@@ -1,6 +1,6 @@
-// The main menu (template 139): the application's one top-level screen. Its calibration, test-print and
-// export buttons stay hidden until the service passcode has been entered; its exit button makes the
-// registry durable before the application ends.
+// The main menu (template 139): the application's one top-level screen. Its calibration, test-print,
+// export and service report buttons stay hidden until the service passcode has been entered; its exit button
+// makes the registry durable before the application ends.
 #pragma once
 
 #include "platform/ui/Dialog.h"

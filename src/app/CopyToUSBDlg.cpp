@@ -2,6 +2,7 @@
 // refusal of a number that is no safe part of a file name.
 #include "app/CopyToUSBDlg.h"
 
+#include "app/ExportNames.h"
 #include "app/Keypad.h"
 #include "files/CEFile.h"
 #include "platform/core/ResourceSource.h"
@@ -15,37 +16,20 @@ using platform::ui::ControlKind;
 using platform::ui::MessageIcon;
 using platform::ui::Notification;
 
+using namespace exportnames;
 using namespace keypad;
 
 namespace {
 
 constexpr int kInputField = 1037;
-constexpr qsizetype kNumberLength = 10;
 constexpr unsigned kRefusedNumberText = 1421;
 constexpr unsigned kCopyFailedText = 1422;
-
-const wchar_t kErrorLog[] = L"\\store\\Error_Log.txt";
-const wchar_t kResultsFile[] = L"\\store\\Diagnostics_Results.txt";
-const wchar_t kExportFolder[] = L"\\Hard Disk\\HXN48 Diagnostics Files\\";
-const wchar_t kExportNameStart[] = L"\\Hard Disk\\HXN48 Diagnostics Files\\HXN48";
 
 // The messages of the export, English on every device.
 constexpr char16_t kNoDriveText[] = u"No USB Drive Detected";
 constexpr char16_t kNoErrorLogText[] = u"No Error Log File Found";
 constexpr char16_t kNoResultsText[] = u"No Diagnostics Results File Found";
 constexpr char16_t kBothCopiedText[] = u"Both Files Copied Successfully";
-
-// True when `text` can stand inside a file name on the drive without leaving the export folder: no
-// separator, drive colon or parent step, no control character and none that FAT names refuse.
-bool isSafeNamePart(const QString& text) {
-    if (text.contains(QStringLiteral("..")))
-        return false;
-    for (QChar c : text) {
-        if (c.category() == QChar::Other_Control || QStringView(u"\\/:<>\"|?*").contains(c))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -71,7 +55,7 @@ CopyToUSBDlg::CopyToUSBDlg() : Dialog(IDD, s_class) {}
 CopyToUSBDlg::~CopyToUSBDlg() = default;
 
 void CopyToUSBDlg::exchangeData(platform::ui::DataExchange& dx) {
-    dx.control(kInputField, m_editInput);
+    dx.control(kInputField, m_entry.field());
 }
 
 bool CopyToUSBDlg::initDialog() {
@@ -79,18 +63,16 @@ bool CopyToUSBDlg::initDialog() {
     m_bErrorLogCopied = false;
     m_bResultsCopied = false;
     m_bExported = false;
-    m_strEntered.clear();
+    m_entry.reset();
     return true;
 }
 
 void CopyToUSBDlg::OnKey(int id) {
-    m_strEntered += keypad::digit(id);
-    m_editInput.setText(m_strEntered);
+    m_entry.key(id);
 }
 
 void CopyToUSBDlg::OnClear() {
-    m_strEntered.clear();
-    m_editInput.setText(m_strEntered);
+    m_entry.clear();
 }
 
 void CopyToUSBDlg::OnBack() {
@@ -100,8 +82,7 @@ void CopyToUSBDlg::OnBack() {
 void CopyToUSBDlg::OnInputChanged() {
     if (m_bExported)
         return;
-    m_strEntered = m_editInput.text();
-    if (m_strEntered.size() == kNumberLength)
+    if (m_entry.takeField())
         Export();
 }
 
@@ -109,7 +90,7 @@ void CopyToUSBDlg::Export() {
     m_bExported = true;
     m_bErrorLogCopied = false;
     m_bResultsCopied = false;
-    if (!isSafeNamePart(m_strEntered)) {
+    if (!isSafeNamePart(m_entry.text())) {
         platform::ui::messageBox(platform::resourceString(kRefusedNumberText).value_or(QString()),
                                  MessageIcon::Stop);
         onCancel();
@@ -123,12 +104,11 @@ void CopyToUSBDlg::Export() {
         return;
     }
     repaintNow(); // the tenth character stays in sight while the files are copied
-    const QString nameStart = CESystem::SystemPathName(kExportNameStart) + m_strEntered;
-    const QString errorLogTarget = nameStart + QStringLiteral(" Error_Log.txt");
+    const QString errorLogTarget = folder + exportedName(m_entry.text(), QString::fromUtf16(kErrorLogName));
     const Outcome errorLog = ExportFile(CESystem::SystemPathName(kErrorLog), errorLogTarget, folder);
     Report(errorLog, kNoErrorLogText, errorLogTarget);
     m_bErrorLogCopied = errorLog == Outcome::Copied;
-    const QString resultsTarget = nameStart + QStringLiteral(" Diagnostics_Results.txt");
+    const QString resultsTarget = folder + exportedName(m_entry.text(), QString::fromUtf16(kResultsName));
     const Outcome results = ExportFile(CESystem::SystemPathName(kResultsFile), resultsTarget, folder);
     Report(results, kNoResultsText, resultsTarget);
     m_bResultsCopied = results == Outcome::Copied;

@@ -4,6 +4,7 @@
 // that would take the files elsewhere, or that a stick's file system cannot hold in a name, is refused.
 #pragma once
 
+#include "app/NumberEntry.h"
 #include "platform/ui/Dialog.h"
 
 #include <QString>
@@ -38,6 +39,5 @@ private:
     bool m_bErrorLogCopied = false;
     bool m_bResultsCopied = false;
     bool m_bExported = false; // the export of this opening has run
-    QString m_strEntered;
-    platform::ui::Control m_editInput;
+    NumberEntry m_entry;      // the number and its field, 1037
 };

@@ -1,5 +1,5 @@
-// The numeric keypad that the passcode and copy-to-USB templates share: its control IDs and the digit
-// each key enters.
+// The numeric keypad that the passcode, copy-to-USB and service report templates share: its control IDs
+// and the digit each key enters.
 #pragma once
 
 #include <QChar>

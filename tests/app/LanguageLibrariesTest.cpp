@@ -27,18 +27,25 @@ QStringList languagePrefixes() {
 }
 
 const unsigned kStrings[] = {
-    1102, 1103, 1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,  1114,  1115,  1116,  1117,
-    1118, 1119, 1120,  1121,  1122,  1123,  1124,  1125,  1126,  1127,  1128,  1129,  1130,  1140,  1141,
-    1145, 1146, 1312,  1313,  1314,  1421,  1422,  1431,  1432,  1433,  1434,  1435,  1436,  1437,  1450,
-    1451, 1452, 61712, 61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+    1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111, 1113, 1114,  1115,  1116,
+    1117,  1118,  1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126, 1127, 1128,  1129,  1130,
+    1140,  1141,  1145,  1146,  1312,  1313,  1314,  1421,  1422,  1431, 1432, 1433,  1434,  1435,
+    1436,  1437,  1450,  1451,  1452,  1460,  1461,  1462,  1463,  1464, 1465, 1466,  1467,  1470,
+    1471,  1472,  1473,  1474,  1475,  1476,  1477,  1478,  1479,  1480, 1481, 1482,  1483,  1484,
+    1485,  1486,  1487,  1488,  1489,  1490,  1491,  1492,  1493,  1494, 1495, 1496,  1497,  1498,
+    1499,  1500,  1501,  1502,  1503,  1504,  1505,  1506,  1507,  1508, 1509, 1510,  1511,  1512,
+    1513,  1514,  1515,  1516,  1517,  1518,  1519,  1520,  1521,  1522, 1523, 61712, 61713, 61720,
+    61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
 // Strings that take a value into their place marker, those that take a second one too, and those that
 // take four.
-const unsigned kStringsWithAValue[] = {1141, 1146, 1314, 1422, 1436, 1450, 61720};
-const unsigned kStringsWithTwoValues[] = {1436, 61720};
+const unsigned kStringsWithAValue[] = {1141, 1146, 1314, 1422, 1436, 1450,
+                                       1462, 1465, 1486, 1496, 1512, 61720};
+const unsigned kStringsWithTwoValues[] = {1436, 1486, 1512, 61720};
 const unsigned kStringsWithFourValues[] = {1436};
 
-// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one
-// entry's last text stays while the entries after it are tried, so that neighbours are checked together.
+// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it (or in the
+// place of its "%1"); one entry's last text stays while the entries after it are tried, so that
+// neighbours are checked together.
 struct RuntimeText {
     unsigned templateId;
     int control;
@@ -46,9 +53,10 @@ struct RuntimeText {
     const char* suffix;
 };
 const RuntimeText kRuntimeTexts[] = {
-    {138, 1079, {1116}, "9999"},               // the test print's label counter
-    {138, 1080, {1113, 1114, 1115, 1117}, ""}, // its status
-    {143, 1052, {1437}, ""},                   // the calibration history's line under an empty list
+    {138, 1079, {1116}, "9999"},                        // the test print's label counter
+    {138, 1080, {1113, 1114, 1115, 1117}, ""},          // its status
+    {143, 1052, {1437}, ""},                            // the calibration history's line under an empty list
+    {144, 1038, {1460, 1461, 1462, 1463, 1464}, "100"}, // the service report's status
 };
 
 // Texts that do not fit their widget, as "name: text".
@@ -166,9 +174,11 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                     if (text.templateId != id)
                         continue;
                     for (unsigned string : text.strings) {
+                        const QString shown = platform::resourceString(string).value_or(QString());
                         d.control(text.control)
-                            .setText(platform::resourceString(string).value_or(QString()) +
-                                     QLatin1String(text.suffix));
+                            .setText(shown.contains(QStringLiteral("%1"))
+                                         ? shown.arg(QLatin1String(text.suffix))
+                                         : shown + QLatin1String(text.suffix));
                         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                         EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id << " string " << string;
                     }

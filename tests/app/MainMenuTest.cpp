@@ -18,7 +18,7 @@ using platform::ui::Dialog;
 
 namespace {
 
-const int kServiceButtons[] = {1093, 1094, 1096, 1099};
+const int kServiceButtons[] = {1093, 1094, 1096, 1099, 1102};
 const int kOpenButtons[] = {1091, 1092, 1097, 1098, 1101, 1035, 1034};
 
 class MainMenuTest : public ScreenTest {
@@ -124,8 +124,8 @@ TEST_F(MainMenuTest, TheTestPrintButtonOpensTheTestPrintScreen) {
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 
-TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
-    for (const char* prefix : {"EN_", "DE_"}) {
+TEST_F(MainMenuTest, UnlockingMovesNoButtonInAnyLanguage) {
+    for (const char* prefix : {"EN_", "DE_", "JA_"}) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
         CMainMenuDlg menu;
         harness.whenOpened(CMainMenuDlg::IDD, [&](Dialog& d) {
@@ -173,21 +173,23 @@ TEST_F(MainMenuTest, TheDiagnosticsButtonsOpenTheirScreens) {
     EXPECT_EQ(harness.boxes().size(), 0);
 }
 
-TEST_F(MainMenuTest, InformationKeyboardLayoutAndCopyToUsbOpenTheirScreens) {
+TEST_F(MainMenuTest, InformationKeyboardLayoutCopyToUsbAndServiceReportOpenTheirScreens) {
     CMainMenuDlg menu;
     harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
-        for (unsigned id : {140u, 131u, 142u})
+        for (unsigned id : {140u, 131u, 142u, 144u})
             harness.whenOpened(id, [](Dialog& screen) { screen.endDialog(platform::ui::kIdCancel); });
         EXPECT_TRUE(ScreenHarness::press(d, 1035));
         EXPECT_TRUE(ScreenHarness::press(d, 1097));
         EXPECT_FALSE(ScreenHarness::press(d, 1099)) << "hidden until the passcode";
+        EXPECT_FALSE(ScreenHarness::press(d, 1102)) << "hidden until the passcode";
         passcode(d, [](Dialog& p) { typeCode(p, "319405"); });
         EXPECT_TRUE(ScreenHarness::press(d, 1099));
+        EXPECT_TRUE(ScreenHarness::press(d, 1102));
         expectLocked(d, false);
         d.endDialog(platform::ui::kIdCancel);
     });
     menu.runModal();
-    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 140, 131, 134, 142}));
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 140, 131, 134, 142, 144}));
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/Template.h"
@@ -87,6 +88,7 @@ int Dialog::runModal() {
             if (gOpenedHook && !m_ended)
                 gOpenedHook(*this);
         });
+        waitForStartupFonts();
         m_window->exec();
     }
     closeDown();

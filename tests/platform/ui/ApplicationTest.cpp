@@ -37,6 +37,12 @@ public:
     QString styleSheet;
 };
 
+// Declines before any screen, while the start-up's font worker may still read Qt's font database.
+class DecliningApp final : public platform::ui::Application {
+public:
+    bool initInstance() override { return false; }
+};
+
 TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
     OneScreenApp app;
     char name[] = "application-test";
@@ -46,6 +52,14 @@ TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
     EXPECT_EQ(app.family, "DejaVu Sans");
     EXPECT_EQ(app.pixelSize, 20);
     EXPECT_FALSE(app.styleSheet.isEmpty());
+    EXPECT_EQ(qApp, nullptr);
+}
+
+TEST(ApplicationTest, RunEndsWhenTheStartUpDeclinesBeforeAnyScreen) {
+    DecliningApp app;
+    char name[] = "application-test";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(platform::ui::Application::run(1, argv), 0);
     EXPECT_EQ(qApp, nullptr);
 }
 

@@ -13,7 +13,8 @@ namespace platform::ui {
 // for the worker before it shows its first text (waitForStartupFonts()).
 class FontWarmUp {
 public:
-    // Starts the worker. Without a worker, Qt reads both where the first text needs them.
+    // Starts the worker, which reads the configuration or, after an early read, waits for it. Without a
+    // worker, Qt reads both where the first text needs them.
     FontWarmUp();
     // Waits for the worker.
     ~FontWarmUp();
@@ -34,8 +35,20 @@ private:
     std::jthread m_worker;
 };
 
+// Starts reading the font configuration at once, for the program's pre-initialisation
+// (QMT_EARLY_FONT_CONFIGURATION): there it begins before the constructors of the program's libraries,
+// about a millisecond before main(). The next warm-up takes the read over rather than start its own.
+void readFontConfigurationEarly(int argc, char** argv, char** envp);
+
 // Waits for the current warm-up's worker, if there is one. UI thread, before a screen shows its first
 // text: Qt's own read of the configuration would run beside the worker's rather than wait for it.
 void waitForStartupFonts();
 
 } // namespace platform::ui
+
+// In the program's main source file: the font configuration's read starts before the constructors of
+// the program's libraries, and Application::run() takes it over; a read that nothing takes over is waited
+// for when the program exits.
+#define QMT_EARLY_FONT_CONFIGURATION                                                                         \
+    [[gnu::used, gnu::section(".preinit_array")]] static void (*const qmtEarlyFontConfiguration)(            \
+        int, char**, char**) = &::platform::ui::readFontConfigurationEarly

@@ -1,8 +1,10 @@
 // The application's run(): the Qt application with the touch look, the start-up of the one instance,
-// and the end of both when the start-up declines the event loop.
+// and the end of both when the start-up declines the event loop; the font configuration read from the
+// program's pre-initialisation, as the application program does.
 #include "platform/ui/Application.h"
 
 #include "EveryControlDlg.h"
+#include "platform/ui/FontWarmUp.h"
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QMT_EARLY_FONT_CONFIGURATION;
 
 // Opens the test screen once and notes what it looked like; declines the event loop.
 class OneScreenApp final : public platform::ui::Application {

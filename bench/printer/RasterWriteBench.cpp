@@ -3,6 +3,7 @@
 // stream one 3,600-line label. Prints:
 //   raster write: ratio R (ours X us, socket Y us)
 //   label stream of 3600 lines: Z ms per label
+#include "PlainSocketPeer.h"
 #include "RatioReport.h"
 #include "printer/CDriverPrinter.h"
 #include "support/EngineProcess.h"
@@ -11,10 +12,6 @@
 #include <QCoreApplication>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,55 +50,17 @@ void BM_RasterWriteToStandIn(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterWriteToStandIn)->Unit(benchmark::kMicrosecond);
 
-// The peer of the reference: reads a request header and its input, answers a reply header.
-[[noreturn]] void echoPeer(int fd) {
-    std::array<char, 16 + kLineBytes> request;
-    const std::array<char, 12> reply{1, 0, 0, 0, static_cast<char>(kLineBytes), 0, 0, 0, 0, 0, 0, 0};
-    for (;;) {
-        std::size_t got = 0;
-        while (got < request.size()) {
-            const ssize_t n = ::read(fd, request.data() + got, request.size() - got);
-            if (n <= 0)
-                ::_exit(0);
-            got += static_cast<std::size_t>(n);
-        }
-        if (::write(fd, reply.data(), reply.size()) != static_cast<ssize_t>(reply.size()))
-            ::_exit(0);
-    }
-}
-
 void BM_PlainSocketRequestReply(benchmark::State& state) {
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
-        state.SkipWithError("no socket pair");
+    bench::PlainSocketPeer peer(16 + kLineBytes, 12);
+    if (!peer.started()) {
+        state.SkipWithError("no socket peer");
         return;
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        echoPeer(fds[1]);
-    }
-    ::close(fds[1]);
-    std::array<char, 16 + kLineBytes> request{};
-    request[0] = 2;
-    request[8] = static_cast<char>(kLineBytes);
-    std::array<char, 12> reply;
-    for (auto _ : state) {
-        if (::send(fds[0], request.data(), request.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(request.size()))
-            state.SkipWithError("send failed");
-        std::size_t got = 0;
-        while (got < reply.size()) {
-            const ssize_t n = ::recv(fds[0], reply.data() + got, reply.size() - got, 0);
-            if (n <= 0) {
-                state.SkipWithError("peer gone");
-                break;
-            }
-            got += static_cast<std::size_t>(n);
+    for (auto _ : state)
+        if (!peer.roundTrip()) {
+            state.SkipWithError("peer gone");
+            break;
         }
-    }
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
 }
 BENCHMARK(BM_PlainSocketRequestReply)->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,16 @@
 // after the passcode, flushes the registry on exit.
 #include "app/CMainMenuDlg.h"
 
+#include "app/CErrorLogDlg.h"
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "app/CUSBDlg.h"
 #include "app/CopyToUSBDlg.h"
+#include "diagnostics/CPEBCalibrateDlg.h"
+#include "diagnostics/CPrintDlg.h"
+#include "diagnostics/CSensorCalibrateDlg.h"
+#include "diagnostics/CSensorReadDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -14,11 +20,17 @@ using platform::ui::Notification;
 
 namespace {
 
+constexpr int kSensorReadButton = 1091;
 constexpr int kPasscodeButton = 1092;
+constexpr int kSensorCalibrateButton = 1093;
+constexpr int kGeometryCalibrateButton = 1094;
+constexpr int kTestPrintButton = 1096;
 constexpr int kExitButton = 1034;
 constexpr int kInformationButton = 1035;
 constexpr int kKeyboardLayoutButton = 1097;
+constexpr int kErrorLogButton = 1098;
 constexpr int kCopyToUsbButton = 1099;
+constexpr int kUsbButton = 1101;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099};
 // Shown after a correct passcode, in this order (keyboard layout included; it is visible already).
@@ -30,11 +42,19 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
     "CMainMenuDlg",
     {
         platform::ui::on(Notification::Clicked, kPasscodeButton, &CMainMenuDlg::OnPasscode),
+        platform::ui::on(Notification::Clicked, kTestPrintButton, &CMainMenuDlg::OnOpen<CPrintDlg>),
         platform::ui::on(Notification::Clicked, kExitButton, &CMainMenuDlg::OnExit),
         platform::ui::on(Notification::Clicked, kInformationButton, &CMainMenuDlg::OnOpen<CInfoDlg>),
         platform::ui::on(Notification::Clicked, kKeyboardLayoutButton,
                          &CMainMenuDlg::OnOpen<CKeyboardLayoutDlg>),
+        platform::ui::on(Notification::Clicked, kErrorLogButton, &CMainMenuDlg::OnOpen<CErrorLogDlg>),
         platform::ui::on(Notification::Clicked, kCopyToUsbButton, &CMainMenuDlg::OnOpen<CopyToUSBDlg>),
+        platform::ui::on(Notification::Clicked, kUsbButton, &CMainMenuDlg::OnOpen<CUSBDlg>),
+        platform::ui::on(Notification::Clicked, kSensorReadButton, &CMainMenuDlg::OnOpen<CSensorReadDlg>),
+        platform::ui::on(Notification::Clicked, kSensorCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CSensorCalibrateDlg>),
+        platform::ui::on(Notification::Clicked, kGeometryCalibrateButton,
+                         &CMainMenuDlg::OnOpen<CPEBCalibrateDlg>),
     },
     {
         {ControlKind::Button, 1091, 1094},

@@ -172,7 +172,11 @@ bool CEPrinter::CheckForDone() {
         return false;
     if (p->IsCutPending())
         return false;
-    return !p->IsPrintPending();
+    if (p->IsPrintPending())
+        return false;
+    // A pending page may have begun printing between the first question and the last; it is
+    // printing now unless it has ended since.
+    return !p->IsPrinting();
 }
 
 void CEPrinter::CancelPrinting() {

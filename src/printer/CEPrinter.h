@@ -47,7 +47,9 @@ public:
     // Before the first Create it sends nothing and returns 0; after Destroy it sends nothing and returns
     // the length of the object destroyed last.
     static int PrintRasterLine(const quint8* line, bool mirror);
-    // True once the printer is neither printing, nor cutting, nor holding a pending print.
+    // True once the printer is neither printing, nor cutting, nor holding a pending print: asks whether
+    // it prints, cuts, holds a print, and (all three no) prints once more, since a held print that
+    // began between the questions would otherwise count as done. A failed question counts as no.
     static bool CheckForDone();
     static void CancelPrinting();
     static void SetMessagingWindow(WindowHandle window);

@@ -4,7 +4,6 @@
 // per opening, and a drive at a mount point that is only there while something is mounted.
 #include "ScreenTest.h"
 #include "app/CopyToUSBDlg.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/core/WaitCursor.h"
 #include "support/TestMount.h"
 
@@ -60,17 +59,6 @@ protected:
             device.writeFile(QStringLiteral("store/Error_Log.txt"), kErrorLog);
         if (results)
             device.writeFile(QStringLiteral("store/Diagnostics_Results.txt"), kResults);
-    }
-    // The profile names the device's folder "stick" as the USB mount point.
-    QString useMountPoint() {
-        QFile profile(device.dir() + QStringLiteral("/platform.ini"));
-        EXPECT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write("[device]\nusb_mount = stick\n");
-        profile.close();
-        platform::useDevice(device.dir());
-        const QString stick = device.dir() + QStringLiteral("/stick");
-        QDir().mkpath(stick);
-        return stick;
     }
 
     QList<Box> boxes() const {

@@ -86,11 +86,6 @@ TEST_F(InfoTest, AFailingDriverGivesTwoLinesEndingInZero) {
 }
 
 TEST_F(InfoTest, TheScreenShowsAtOnceAndBackBeforeTheAnswerClosesCleanly) {
-#ifdef __SANITIZE_THREAD__
-    // Once QProcess has forked the stand-in, ThreadSanitizer no longer sees this thread take the
-    // worker's lock, and reports the close's wait for the worker as a race.
-    GTEST_SKIP() << "ThreadSanitizer loses this thread's lock events after a fork";
-#endif
     startPrinter("1,300,0");
     // From now on the printer takes its time over every answer.
     QFile control(device.dir() + QStringLiteral("/engine/control.ini"));

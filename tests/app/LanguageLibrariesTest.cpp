@@ -6,8 +6,10 @@
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Template.h"
 #include "support/ScreenHarness.h"
+#include "support/TemplateView.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QDialog>
 #include <QGlyphRun>
@@ -24,16 +26,29 @@ QStringList languagePrefixes() {
     return QStringLiteral(QMT_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
-const unsigned kStrings[] = {1102, 1103, 1104, 1105, 1421, 1422, 61712, 61713};
-// Strings that take a value into their place marker.
-const unsigned kStringsWithAValue[] = {1422};
+const unsigned kStrings[] = {
+    1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,  1114,  1115, 1116, 1117,
+    1118,  1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126,  1127,  1128,  1129,  1130, 1140, 1141,
+    1312,  1313,  1314,  1421,  1422,  1431,  1432,  1433,  1434,  1435,  1436,  1437,  1450, 1451, 1452,
+    61712, 61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+// Strings that take a value into their place marker, those that take a second one too, and those that
+// take four.
+const unsigned kStringsWithAValue[] = {1141, 1314, 1422, 1436, 1450, 61720};
+const unsigned kStringsWithTwoValues[] = {1436, 61720};
+const unsigned kStringsWithFourValues[] = {1436};
 
-class TemplateView final : public platform::ui::Dialog {
-public:
-    explicit TemplateView(unsigned id) : Dialog(id, s_class) {}
-
-private:
-    static inline const platform::ui::DialogClass s_class = {"TemplateView", {}};
+// Texts a screen puts into a control at run time, each string ID in turn with `suffix` after it; one
+// entry's last text stays while the entries after it are tried, so that neighbours are checked together.
+struct RuntimeText {
+    unsigned templateId;
+    int control;
+    QList<unsigned> strings;
+    const char* suffix;
+};
+const RuntimeText kRuntimeTexts[] = {
+    {138, 1079, {1116}, "9999"},               // the test print's label counter
+    {138, 1080, {1113, 1114, 1115, 1117}, ""}, // its status
+    {143, 1052, {1437}, ""},                   // the calibration history's line under an empty list
 };
 
 // Texts that do not fit their widget, as "name: text".
@@ -99,7 +114,8 @@ QStringList offConvention(platform::ui::Dialog& d) {
             if (at != QPoint(kMargin, kMargin))
                 out << QStringLiteral("title not at the top-left margin: %1,%2").arg(at.x()).arg(at.y());
         }
-        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) &&
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+             qobject_cast<QAbstractSlider*>(w)) &&
             (w->width() < kMinTarget || w->height() < kMinTarget))
             out << QStringLiteral("target under %1 px: %2").arg(kMinTarget).arg(w->objectName());
     }
@@ -129,6 +145,13 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
         for (unsigned id : kStringsWithAValue)
             EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%1")))
                 << prefix << ' ' << id;
+        for (unsigned id : kStringsWithTwoValues)
+            EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QStringLiteral("%2")))
+                << prefix << ' ' << id;
+        for (unsigned id : kStringsWithFourValues)
+            for (const char* marker : {"%3", "%4"})
+                EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QLatin1String(marker)))
+                    << prefix << ' ' << id << ' ' << marker;
         for (const ApplicationScreen& screen : applicationScreens()) {
             const unsigned id = screen.templateId;
             EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;
@@ -139,6 +162,17 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
+                for (const RuntimeText& text : kRuntimeTexts) {
+                    if (text.templateId != id)
+                        continue;
+                    for (unsigned string : text.strings) {
+                        d.control(text.control)
+                            .setText(platform::resourceString(string).value_or(QString()) +
+                                     QLatin1String(text.suffix));
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                        EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id << " string " << string;
+                    }
+                }
                 d.endDialog(platform::ui::kIdCancel);
             });
             EXPECT_EQ(view.runModal(), platform::ui::kIdCancel);

@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/CPrintDlg.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -105,6 +106,24 @@ TEST_F(MainMenuTest, TheCorrectCodeUnlocksForGood) {
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 
+TEST_F(MainMenuTest, TheTestPrintButtonOpensTheTestPrintScreen) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        EXPECT_FALSE(ScreenHarness::press(d, 1096)) << "hidden until the passcode";
+        passcode(d, [](Dialog& p) { enterCode(p, "319405"); });
+        harness.whenOpened(CPrintDlg::IDD, [](Dialog& print) {
+            EXPECT_NE(dynamic_cast<CPrintDlg*>(&print), nullptr);
+            EXPECT_TRUE(ScreenHarness::press(print, 1034));
+        });
+        EXPECT_TRUE(ScreenHarness::press(d, 1096));
+        EXPECT_TRUE(d.isOpen()) << "the menu stays open";
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 134, 138}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
 TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
     for (const char* prefix : {"EN_", "DE_"}) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
@@ -129,6 +148,29 @@ TEST_F(MainMenuTest, UnlockingMovesNoButtonInEitherLanguage) {
         menu.runModal();
     }
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+TEST_F(MainMenuTest, TheDiagnosticsButtonsOpenTheirScreens) {
+    CMainMenuDlg menu;
+    harness.whenOpened(CMainMenuDlg::IDD, [this](Dialog& d) {
+        // Each screen leaves by its own back button.
+        const auto opens = [&](int button, unsigned screen, int back) {
+            harness.whenOpened(screen, [back](Dialog& s) {
+                EXPECT_TRUE(s.waitForWorkers(kCheckMs));
+                EXPECT_TRUE(ScreenHarness::press(s, back)) << s.templateId();
+            });
+            EXPECT_TRUE(ScreenHarness::press(d, button)) << button;
+        };
+        opens(1091, 130, 1034);
+        passcode(d, [](Dialog& p) { enterCode(p, "319405"); });
+        opens(1093, 132, 1034);
+        opens(1094, 133, 1043);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 130, 134, 132, 133}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+    EXPECT_EQ(harness.boxes().size(), 0);
 }
 
 TEST_F(MainMenuTest, InformationKeyboardLayoutAndCopyToUsbOpenTheirScreens) {

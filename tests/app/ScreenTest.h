@@ -1,10 +1,13 @@
 // The fixture of the application's screen tests: a fresh device and the English library as the
-// resource source.
+// resource source, and a USB mount point for the device's profile.
 #pragma once
 
+#include "platform/core/DeviceProfile.h"
 #include "support/ScreenHarness.h"
 #include "support/TempDevice.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,6 +26,18 @@ protected:
     static void enterCode(platform::ui::Dialog& passcode, const QString& digits) {
         typeCode(passcode, digits);
         ASSERT_TRUE(passcode.waitForWorkers(kCheckMs));
+    }
+
+    // The profile names the device's folder "stick" as the USB mount point; its host path.
+    QString useMountPoint() {
+        QFile profile(device.dir() + QStringLiteral("/platform.ini"));
+        EXPECT_TRUE(profile.open(QIODevice::WriteOnly));
+        profile.write("[device]\nusb_mount = stick\n");
+        profile.close();
+        platform::useDevice(device.dir());
+        const QString stick = device.dir() + QStringLiteral("/stick");
+        QDir().mkpath(stick);
+        return stick;
     }
 
     // True when the whole of the field's text is in sight.

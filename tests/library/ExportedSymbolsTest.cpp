@@ -64,6 +64,8 @@ const QSet<QString> kPublicPlatform = {
     "deviceEventSocketPath",
     "listenForDeviceEvents",
     "flushToStorage",
+    "writeNewFile",
+    "replaceFileDurably",
     "setWaitCursorHandler",
     "WaitCursor",
     "WorkerThread",
@@ -154,13 +156,15 @@ QString demangled(const std::string& mangled) {
     return status == 0 ? QString::fromUtf8(text.get()) : QString::fromStdString(mangled);
 }
 
-// The defined global symbols of a library or archive, as nm lists them with `options`.
+// The defined global symbols of a library or archive, as nm lists them with `options`. Local ones (a
+// lower-case type other than weak, unique or indirect) bind nothing outside the file, even where the
+// linker lists them among the dynamic symbols, as GNU ld does with the coverage sections' bounds.
 QStringList definedSymbols(const QString& file, const QStringList& options) {
     QProcess nm;
     nm.start(QStringLiteral(QMT_NM), options + QStringList{QStringLiteral("--defined-only"), file});
     EXPECT_TRUE(nm.waitForFinished(60000));
     EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
-    static const QRegularExpression line(QStringLiteral("^[0-9a-fA-F]*\\s+[A-Za-z]\\s+([^@\\s]+)"));
+    static const QRegularExpression line(QStringLiteral("^[0-9a-fA-F]*\\s+[A-Ziuvw]\\s+([^@\\s]+)"));
     QStringList symbols;
     for (const QString& text : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n')) {
         const auto match = line.match(text);

@@ -387,7 +387,11 @@ TEST_F(FacadeWithDriver, CheckForDoneAsksInOrderAndStopsAtTheFirstYes) {
         {true, true, true, false, {kIsPrintingCode}},
         {false, true, true, false, {kIsPrintingCode, kIsCutPendingCode}},
         {false, false, true, false, {kIsPrintingCode, kIsCutPendingCode, kIsPrintPendingCode}},
-        {false, false, false, true, {kIsPrintingCode, kIsCutPendingCode, kIsPrintPendingCode}},
+        {false,
+         false,
+         false,
+         true,
+         {kIsPrintingCode, kIsCutPendingCode, kIsPrintPendingCode, kIsPrintingCode}},
     };
     start(56);
     for (const Case& c : cases) {
@@ -398,6 +402,20 @@ TEST_F(FacadeWithDriver, CheckForDoneAsksInOrderAndStopsAtTheFirstYes) {
         EXPECT_EQ(CEPrinter::CheckForDone(), c.done);
         EXPECT_EQ(codes(), c.asked);
     }
+}
+
+// The page was pending at the first question and printing by the last: not done.
+TEST_F(FacadeWithDriver, CheckForDoneIsNotFooledByAPrintThatBeginsBetweenItsQuestions) {
+    start(56);
+    int printingAsked = 0;
+    driver.setResponder([&](const RecordingDevice::Request& r) -> std::optional<QByteArray> {
+        const bool printing = r.code == kIsPrintingCode && ++printingAsked > 1;
+        return RecordingDevice::reply(true, 4, le32(printing));
+    });
+    driver.clear();
+    EXPECT_FALSE(CEPrinter::CheckForDone());
+    EXPECT_EQ(codes(),
+              (QList<quint32>{kIsPrintingCode, kIsCutPendingCode, kIsPrintPendingCode, kIsPrintingCode}));
 }
 
 TEST_F(FacadeWithDriver, RasterLinesAreMirroredOnlyWhenBothFlagsAreSet) {

@@ -3,10 +3,18 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 bool socketAccepts(const QString& path) {
     const QByteArray p = path.toLocal8Bit();
@@ -28,10 +36,25 @@ EngineProcess::~EngineProcess() {
 }
 
 bool EngineProcess::start(const QString& deviceDir, const QStringList& arguments, int timeoutMs) {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(m_program, QStringList{QStringLiteral("--device"), deviceDir} + arguments);
-    if (!m_process.waitForStarted(timeoutMs))
+    if (running())
         return false;
+    QList<QByteArray> words{m_program.toLocal8Bit(), QByteArrayLiteral("--device"), deviceDir.toLocal8Bit()};
+    for (const QString& argument : arguments)
+        words << argument.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return false;
+    m_pid = pid;
+    m_status.reset();
     // The printer socket is made first; a client that opens both devices needs the keyboard's too.
     const QString printer = deviceDir + QStringLiteral("/run/PRN1");
     const QString keyboard = deviceDir + QStringLiteral("/run/KBD1");
@@ -39,21 +62,47 @@ bool EngineProcess::start(const QString& deviceDir, const QStringList& arguments
     while (!deadline.hasExpired()) {
         if (socketAccepts(printer) && socketAccepts(keyboard))
             return true;
-        if (m_process.state() == QProcess::NotRunning)
+        if (!running())
             return false;
         QThread::msleep(5);
     }
     return false;
 }
 
+bool EngineProcess::running() const {
+    return m_pid > 0 && !reaped(0);
+}
+
+bool EngineProcess::reaped(int timeoutMs) const {
+    if (m_status)
+        return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid || (done < 0 && errno != EINTR)) {
+            m_status = done == m_pid ? status : -1;
+            return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+}
+
 int EngineProcess::stop(int timeoutMs) {
-    m_process.terminate();
-    if (!m_process.waitForFinished(timeoutMs))
+    if (m_pid <= 0)
         return -1;
-    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    if (!m_status)
+        ::kill(m_pid, SIGTERM);
+    if (!reaped(timeoutMs))
+        return -1;
+    return WIFEXITED(*m_status) ? WEXITSTATUS(*m_status) : -1;
 }
 
 void EngineProcess::kill() {
-    m_process.kill();
-    m_process.waitForFinished(10000);
+    if (m_pid <= 0 || m_status)
+        return;
+    ::kill(m_pid, SIGKILL);
+    reaped(10000);
 }

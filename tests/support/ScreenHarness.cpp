@@ -2,12 +2,17 @@
 #include "ScreenHarness.h"
 
 #include "platform/core/ResourceSource.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -108,6 +113,42 @@ bool ScreenHarness::press(platform::ui::Dialog& dialog, int id) {
 void ScreenHarness::paste(platform::ui::Dialog& dialog, int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(dialog.control(id).widget()))
         edit->setText(text);
+}
+
+void ScreenHarness::pressKey(int key, const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        const QList<platform::ui::Dialog*> open = platform::ui::openScreens();
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top && !open.isEmpty())
+            top = open.last()->window();
+        target = top && top->focusWidget() ? top->focusWidget() : top;
+    }
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void ScreenHarness::touch(QWidget& widget, bool down) {
+    const QPointF middle = QRectF(widget.rect()).center();
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, middle,
+                      widget.mapToGlobal(middle), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+bool ScreenHarness::pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents();
+        platform::sleepMs(2);
+    }
+    return true;
 }
 
 // Under the leak checker: fontconfig keeps its configuration for the life of the process once Qt has

@@ -1,6 +1,7 @@
 // Drives screens of the dialog framework in tests: scripts that run when a screen opens, presses and
-// pastes by control ID, message boxes answered with OK and recorded. Makes the Qt application (on the
-// platform the environment names, offscreen under CTest) and a watchdog that ends screens left open.
+// pastes by control ID, keys and touches, message boxes answered with OK and recorded. Makes the Qt
+// application (on the platform the environment names, offscreen under CTest) and a watchdog that ends screens
+// left open.
 #pragma once
 
 #include "platform/core/Library.h"
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QTimer;
+class QWidget;
 
 class ScreenHarness {
 public:
@@ -49,6 +51,13 @@ public:
     static bool press(platform::ui::Dialog& dialog, int id);
     // Replaces an edit field's text as a paste would (a change notification follows).
     static void paste(platform::ui::Dialog& dialog, int id, const QString& text);
+    // Presses and releases `key` (typing `text`) as the keyboard would: to the focused widget of the
+    // topmost window, a message box included.
+    static void pressKey(int key, const QString& text = {});
+    // Puts a finger down on the middle of `widget`, or lifts it, as the touch screen would.
+    static void touch(QWidget& widget, bool down);
+    // Runs the UI thread's events until `done` holds; false when `timeoutMs` passed first.
+    static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 private:
     QList<std::pair<unsigned, Script>> m_scripts;

@@ -1,18 +1,23 @@
 // qmtshot: renders every dialog template of every language library in a folder, through the dialog
-// framework, to OUT/<prefix>/<template>.png, and a message box of each language over its main menu to
-// OUT/<prefix>/messagebox.png.
+// framework, to OUT/<prefix>/<template>.png, a message box of each language over its main menu to
+// OUT/<prefix>/messagebox.png, and the screenshot notices over the main menu to
+// OUT/<prefix>/notice-<outcome>.png.
 #include "platform/core/Library.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Notice.h"
+#include "platform/ui/Screenshot.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -51,6 +56,27 @@ bool renderMessageBox(unsigned templateId, const QString& file) {
     return ok;
 }
 
+// Renders the screenshot notice of `result` over template `templateId` to `file`, as the display shows
+// the two windows; false when it could not be written.
+bool renderNotice(unsigned templateId, const platform::NewFile& result, const QString& file) {
+    bool ok = false;
+    TemplateView view(templateId);
+    platform::ui::setScreenOpenedHook([&](platform::ui::Dialog& d) {
+        platform::ui::showNotice(platform::ui::screenshotNotice(result));
+        if (QWidget* notice = platform::ui::shownNotice()) {
+            QPixmap shot = d.window()->grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(d.window()->mapFromGlobal(notice->pos()), notice->grab());
+            painter.end();
+            ok = shot.save(file);
+        }
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    view.runModal();
+    platform::ui::setScreenOpenedHook({});
+    return ok;
+}
+
 // Renders the templates of one library; false when something could not be written.
 bool renderLibrary(const QString& fileName, const QString& outDir) {
     platform::LibraryHandle library = platform::loadLibrary(fileName);
@@ -78,13 +104,30 @@ bool renderLibrary(const QString& fileName, const QString& outDir) {
     }
     platform::ui::setScreenOpenedHook({});
     const QList<unsigned> ids = platform::resourceTemplateIds();
-    if (!ids.isEmpty()) {
-        const QString file = dir + QStringLiteral("/messagebox.png");
-        if (renderMessageBox(ids.contains(kMenuTemplate) ? kMenuTemplate : ids.first(), file)) {
+    const unsigned backdrop = ids.contains(kMenuTemplate) ? kMenuTemplate : ids.value(0);
+    using platform::NewFile;
+    const NewFile saved{NewFile::Outcome::Written, QStringLiteral("Screen 2026-12-21 14-03-22.png")};
+    // What is shown over the main menu: the file's name and how to render it.
+    const std::pair<const char*, std::function<bool(const QString&)>> overlays[] = {
+        {"messagebox", [&](const QString& file) { return renderMessageBox(backdrop, file); }},
+        {"notice-saved", [&](const QString& file) { return renderNotice(backdrop, saved, file); }},
+        {"notice-nodrive",
+         [&](const QString& file) {
+             return renderNotice(backdrop, {NewFile::Outcome::NoDrive, {}}, file);
+         }},
+        {"notice-failed",
+         [&](const QString& file) {
+             return renderNotice(backdrop, {NewFile::Outcome::Failed, {}}, file);
+         }},
+    };
+    for (const auto& [name, render] : overlays) {
+        if (ids.isEmpty())
+            break;
+        const QString file = dir + u'/' + QLatin1StringView(name) + QStringLiteral(".png");
+        if (render(file)) {
             std::printf("%s\n", qPrintable(file));
         } else {
-            std::fprintf(stderr, "qmtshot: the message box of %s could not be rendered\n",
-                         qPrintable(fileName));
+            std::fprintf(stderr, "qmtshot: %s of %s could not be rendered\n", name, qPrintable(fileName));
             ok = false;
         }
     }
@@ -99,10 +142,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || args[1] == QStringLiteral("--help")) {
-        std::fputs(
-            "usage: qmtshot LIBRARY_DIR OUT   render every template and a message box of every language "
-            "library\n",
-            args.size() == 2 ? stdout : stderr);
+        std::fputs("usage: qmtshot LIBRARY_DIR OUT   render every template, a message box and the screenshot "
+                   "notices of every language library\n",
+                   args.size() == 2 ? stdout : stderr);
         return args.size() == 2 ? 0 : 2;
     }
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));

@@ -194,7 +194,7 @@ bool deleteFile(const QString& cePath) {
     return succeed();
 }
 
-bool moveFile(const QString& from, const QString& to) {
+bool moveFile(const QString& from, const QString& to, bool replaceExisting) {
     if (cePathComponents(from).isEmpty() || cePathComponents(to).isEmpty())
         return fail(FileError::AccessDenied);
     const auto src = resolveCePath(from, Resolve::Existing);
@@ -209,10 +209,16 @@ bool moveFile(const QString& from, const QString& to) {
     const bool sameEntry = dst->exists && fileIdentity(src->hostPath.toLocal8Bit().constData()) ==
                                               fileIdentity(dst->hostPath.toLocal8Bit().constData());
     QString dstHost = dst->hostPath;
-    if (sameEntry)
+    if (sameEntry) {
         dstHost = QFileInfo(dst->hostPath).path() + u'/' + splitLast(to).second;
-    else if (dst->exists)
-        return fail(FileError::AlreadyExists);
+    } else if (dst->exists) {
+        if (!replaceExisting)
+            return fail(FileError::AlreadyExists);
+        if (src->isDirectory || dst->isDirectory || dst->installed)
+            return fail(FileError::AccessDenied);
+        if (blockedBySharing(dst->hostPath))
+            return fail(FileError::SharingViolation);
+    }
     if (!src->isDirectory && blockedBySharing(src->hostPath))
         return fail(FileError::SharingViolation);
     if (src->isDirectory && (dstHost + u'/').startsWith(src->hostPath + u'/') && !sameEntry)

@@ -30,8 +30,10 @@ bool removeDirectory(const QString& cePath);
 bool copyFile(const QString& source, const QString& destination, bool failIfExists);
 // Deletes a file (not a folder); fails with a sharing violation while a handle forbids it.
 bool deleteFile(const QString& cePath);
-// Renames or moves a file or folder; an existing destination fails with AlreadyExists.
-bool moveFile(const QString& from, const QString& to);
+// Renames or moves a file or folder; an existing destination fails with AlreadyExists, unless
+// `replaceExisting` is set and both are files: then the destination is replaced in one step, so that the
+// path names either the old file or the new one at every moment.
+bool moveFile(const QString& from, const QString& to, bool replaceExisting = false);
 
 // The running program's full CE file name (from the device profile).
 QString programFileName();

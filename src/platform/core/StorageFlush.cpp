@@ -1,7 +1,8 @@
-// Flushing a file or folder of the CE namespace to its storage.
+// Flushing a file or folder of the CE namespace to its storage; a durable replacement of a file.
 #include "platform/core/StorageFlush.h"
 
 #include "platform/core/FileError.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/PathResolver.h"
 
 #include <cerrno>
@@ -25,6 +26,14 @@ bool flushToStorage(const QString& cePath) {
     ::close(fd);
     setLastFileError(synced ? FileError::None : fileErrorFromErrno(err, FileError::IoError));
     return synced;
+}
+
+bool replaceFileDurably(const QString& from, const QString& to) {
+    if (!moveFile(from, to, true))
+        return false;
+    // The rename itself is an entry of the folder; until that is written through, a crash may undo it.
+    const qsizetype separator = to.lastIndexOf(u'\\');
+    return flushToStorage(separator > 0 ? to.left(separator) : QStringLiteral("\\"));
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
+#include "platform/ui/ScreenshotTrigger.h"
 #include "platform/ui/Template.h"
 
 #include <QAbstractButton>
@@ -76,6 +77,7 @@ void Dialog::onCancel() {
 int Dialog::runModal() {
     if (m_open || !loadTemplate())
         return -1;
+    installScreenshotTrigger();
     m_stop.reset();
     ++m_opening;
     m_open = true;

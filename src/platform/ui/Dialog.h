@@ -1,7 +1,8 @@
 // The dialog class every screen derives from. A screen is constructed with its template ID and its
 // run-time class record (name, message map, declared controls); runModal() loads the template from the
 // current resource source, binds the controls by ID and runs the screen until it ends. Every bound
-// control keeps its place in the layout while hidden, so showing or hiding one moves no other.
+// control keeps its place in the layout while hidden, so showing or hiding one moves no other. Every
+// screen takes screenshots by the screenshot key and a long press on its title (ScreenshotTrigger.h).
 //
 // Worker threads started with startWorker() get the screen as their argument. Their control changes and
 // post()ed code are carried out on the UI thread and dropped once the screen has closed (and at every

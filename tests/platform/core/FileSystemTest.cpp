@@ -120,6 +120,37 @@ TEST(FileSystem, RenameChangesCaseButNeverReplaces) {
     EXPECT_TRUE(QFileInfo(dev.host(QStringLiteral("Dir2/sub"))).isDir());
 }
 
+TEST(FileSystem, AReplacingRenameTakesTheFilesPlaceButNeverAFoldersOrAHeldFiles) {
+    TempDevice dev;
+    dev.writeFile(QStringLiteral("store/History.tmp"), "new");
+    dev.writeFile(QStringLiteral("store/history.txt"), "old");
+    EXPECT_TRUE(
+        replaceFileDurably(QStringLiteral("\\store\\History.tmp"), QStringLiteral("\\store\\History.txt")));
+    EXPECT_EQ(dev.readFile(QStringLiteral("store/history.txt")), QByteArray("new")) << "the old entry's name";
+    EXPECT_FALSE(QFileInfo::exists(dev.host(QStringLiteral("store/History.tmp"))));
+    EXPECT_TRUE(
+        replaceFileDurably(QStringLiteral("\\store\\history.txt"), QStringLiteral("\\store\\Fresh.txt")))
+        << "no file to replace";
+    EXPECT_EQ(dev.readFile(QStringLiteral("store/Fresh.txt")), QByteArray("new"));
+
+    dev.writeFile(QStringLiteral("store/other.txt"), "other");
+    dev.makeDir(QStringLiteral("store/folder"));
+    EXPECT_FALSE(moveFile(QStringLiteral("\\store\\other.txt"), QStringLiteral("\\store\\folder"), true));
+    EXPECT_EQ(lastFileError(), FileError::AccessDenied);
+    EXPECT_FALSE(moveFile(QStringLiteral("\\store\\folder"), QStringLiteral("\\store\\Fresh.txt"), true));
+    EXPECT_EQ(lastFileError(), FileError::AccessDenied);
+    {
+        FileHandle held = FileHandle::open(QStringLiteral("\\store\\Fresh.txt"), FileHandle::Read,
+                                           FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
+        ASSERT_TRUE(held.isOpen());
+        EXPECT_FALSE(
+            replaceFileDurably(QStringLiteral("\\store\\other.txt"), QStringLiteral("\\store\\Fresh.txt")));
+        EXPECT_EQ(lastFileError(), FileError::SharingViolation);
+    }
+    EXPECT_EQ(dev.readFile(QStringLiteral("store/Fresh.txt")), QByteArray("new"));
+    EXPECT_EQ(dev.readFile(QStringLiteral("store/other.txt")), QByteArray("other"));
+}
+
 TEST(FileSystem, ProgramFileNameComesFromTheProfile) {
     {
         TempDevice dev;

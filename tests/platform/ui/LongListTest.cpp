@@ -10,7 +10,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,19 +26,6 @@ using platform::ui::Dialog;
 using platform::ui::LongList;
 
 namespace {
-
-// Runs the UI thread's events until `done` holds; false when ten seconds passed first.
-template <typename Predicate>
-bool pumpUntil(Predicate done) {
-    const QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QApplication::processEvents();
-        platform::sleepMs(2);
-    }
-    return true;
-}
 
 // A list in a view of its own, over data of `held` rows "row <n>" that records every row it is asked for.
 class LongListView : public ::testing::Test {
@@ -148,7 +134,7 @@ TEST_F(LongListView, JumpsReachEitherEndAndStopAKineticScroll) {
 
     QScroller* scroller = QScroller::scroller(view.viewport());
     scroller->scrollTo(QPointF(0, 40000), 5000);
-    ASSERT_TRUE(pumpUntil([&] { return scroller->state() == QScroller::Scrolling; }));
+    ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return scroller->state() == QScroller::Scrolling; }));
     list.scrollToStart();
     EXPECT_EQ(scroller->state(), QScroller::Inactive);
     settle();
@@ -331,7 +317,7 @@ TEST_F(LongListScreen, AWorkerFillsTheListInBatchesWhileItReads) {
     harness.whenOpened(LongListDlg::IDD, [&](Dialog& d) {
         EXPECT_TRUE(dlg.bound);
         const platform::ui::Control list = d.control(LongListDlg::List);
-        ASSERT_TRUE(pumpUntil([&] { return list.count() == 3000; }));
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return list.count() == 3000; }));
         EXPECT_FALSE(dlg.readerDone) << "the first batch shows while the worker still reads";
         EXPECT_EQ(list.itemText(2999), "line 2999");
         dlg.readOn.set();
@@ -357,7 +343,7 @@ TEST_F(LongListScreen, ABatchHandedOverAfterTheCloseIsDropped) {
     dlg.reader = readAfterTheClose;
     std::atomic<bool> closing = false;
     harness.whenOpened(LongListDlg::IDD, [&](Dialog& d) {
-        ASSERT_TRUE(pumpUntil([&] { return dlg.list.rowCount() == 10; }));
+        ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return dlg.list.rowCount() == 10; }));
         closing = true;
         d.endDialog(platform::ui::kIdCancel);
     });

@@ -1,0 +1,299 @@
+// The test-print screen: sliders, the single and continuous runs, stop, back, cut and the preview.
+#include "diagnostics/CPrintDlg.h"
+
+#include "diagnostics/CPreviewDlg.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/core/WaitCursor.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "printer/CEPrinter.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+
+using platform::ui::ControlKind;
+using platform::ui::Notification;
+
+namespace {
+
+constexpr int kPrintButton = 1075;
+constexpr int kStopButton = 1076;
+constexpr int kSingleRadio = 1077;
+constexpr int kContinuousRadio = 1078;
+constexpr int kCounterField = 1079;
+constexpr int kStatusField = 1080;
+constexpr int kCellSizeField = 1081;
+constexpr int kLabelLengthField = 1082;
+constexpr int kCellSizeSlider = 1083;
+constexpr int kLabelLengthSlider = 1084;
+constexpr int kCutButton = 1085;
+constexpr int kPreviewButton = 1086;
+constexpr int kBackButton = 1034;
+
+constexpr unsigned kIdle = 1113;
+constexpr unsigned kPrintingOne = 1114;
+constexpr unsigned kPrintingContinuously = 1115;
+constexpr unsigned kCounterPrefix = 1116;
+constexpr unsigned kStopping = 1117;
+
+// Slider 1083's positions 1 to 15 to the cell size in dots.
+constexpr std::array<int, 15> kCellSizes = {1, 2, 3, 4, 5, 6, 7, 8, 16, 32, 78, 156, 312, 624, 1248};
+// Slider 1084 counts the label length in steps of this many raster lines, 1 to 12 of them.
+constexpr int kLinesPerStep = 300;
+constexpr int kMaxSteps = 12;
+// The label bitmap is made once for the longest label.
+constexpr int kBitmapLines = kMaxSteps * kLinesPerStep;
+
+constexpr quint32 kPrintSpeed = 3000;
+constexpr quint32 kRastersBeforePrint = 60;
+constexpr quint32 kPlatenMotorStepSize = 0;
+constexpr WindowHandle kNoWindow = 0;
+
+// How often a wait on the UI thread looks whether it is over.
+constexpr int kAlivePollMs = 10;
+
+} // namespace
+
+const platform::ui::DialogClass CPrintDlg::s_class = {
+    "CPrintDlg",
+    {
+        platform::ui::on(Notification::Scrolled, kCellSizeSlider, &CPrintDlg::OnScroll),
+        platform::ui::on(Notification::Scrolled, kLabelLengthSlider, &CPrintDlg::OnScroll),
+        platform::ui::on(Notification::Clicked, kPrintButton, &CPrintDlg::OnPrint),
+        platform::ui::on(Notification::Clicked, kStopButton, &CPrintDlg::OnStop),
+        platform::ui::on(Notification::Clicked, kCutButton, &CPrintDlg::OnCut),
+        platform::ui::on(Notification::Clicked, kPreviewButton, &CPrintDlg::OnPreview),
+        platform::ui::on(Notification::Clicked, kBackButton, &CPrintDlg::onCancel),
+    },
+    {
+        {ControlKind::Button, kPrintButton, kStopButton},
+        {ControlKind::Radio, kSingleRadio, kContinuousRadio},
+        {ControlKind::Static, kCounterField, kLabelLengthField},
+        {ControlKind::Slider, kCellSizeSlider, kLabelLengthSlider},
+        {ControlKind::Button, kCutButton, kPreviewButton},
+        {ControlKind::Button, kBackButton},
+    },
+};
+
+CPrintDlg::CPrintDlg() : Dialog(IDD, s_class) {}
+
+CPrintDlg::~CPrintDlg() = default;
+
+void CPrintDlg::exchangeData(platform::ui::DataExchange& dx) {
+    dx.control(kPrintButton, m_buttonPrint);
+    dx.control(kStopButton, m_buttonStop);
+    dx.control(kSingleRadio, m_radioSingle);
+    dx.control(kContinuousRadio, m_radioContinuous);
+    dx.control(kCounterField, m_staticCounter);
+    dx.control(kStatusField, m_staticStatus);
+    dx.control(kCellSizeField, m_staticCellSize);
+    dx.control(kLabelLengthField, m_staticLabelLength);
+    dx.control(kCellSizeSlider, m_sliderCellSize);
+    dx.control(kLabelLengthSlider, m_sliderLabelLength);
+}
+
+bool CPrintDlg::initDialog() {
+    Dialog::initDialog();
+    CEPrinter::SetMessagingWindow(kNoWindow);
+    m_bStopRequest = false;
+    m_bCancelRequest = false;
+    m_bRunActive = false;
+    m_bClosing = false;
+    m_jobFinished.reset();
+    for (unsigned id = kIdle; id <= kStopping; ++id)
+        m_strStatus[id - kIdle] = platform::resourceString(id).value_or(QString());
+    m_radioSingle.setChecked(true);
+    m_sliderCellSize.setRange(1, static_cast<int>(kCellSizes.size()));
+    m_sliderLabelLength.setRange(1, kMaxSteps);
+    m_sliderCellSize.setPosition(8);
+    m_sliderLabelLength.setPosition(3);
+    m_nPosition1 = 8;
+    m_nPosition2 = 3;
+    m_nCellSize = kCellSizes[7];
+    ShowPositions();
+    SetStatus(kIdle);
+    if (!m_raster.Create(CEPrinter::GetRasterWidth(), kBitmapLines)) {
+        platform::ui::messageBox(CLabelRaster::CreateFailedMessage());
+        endDialog(platform::ui::kIdCancel);
+    }
+    return true;
+}
+
+void CPrintDlg::onOk() {
+    onCancel();
+}
+
+void CPrintDlg::onCancel() {
+    m_bStopRequest = true;
+    m_bCancelRequest = true;
+    m_bClosing = true;
+    Dialog::onCancel();
+}
+
+void CPrintDlg::OnScroll() {
+    m_nPosition1 = m_sliderCellSize.position();
+    m_nPosition2 = m_sliderLabelLength.position();
+    const int index = std::clamp(m_nPosition1, 1, static_cast<int>(kCellSizes.size())) - 1;
+    m_nCellSize = kCellSizes[static_cast<std::size_t>(index)];
+    ShowPositions();
+}
+
+void CPrintDlg::ShowPositions() {
+    m_staticCellSize.setText(QString::number(m_nCellSize));
+    m_staticLabelLength.setText(QString::number(m_nPosition2));
+}
+
+void CPrintDlg::SetJobParameters(bool print) {
+    m_nLinesPerLabel = std::clamp(m_nPosition2, 1, kMaxSteps) * kLinesPerStep;
+    m_nLabelsPerJob = 1;
+    m_nJobCellSize = m_nCellSize;
+    if (print)
+        m_bCancelRequest = false;
+}
+
+void CPrintDlg::OnPrint() {
+    if (m_bRunActive)
+        return;
+    m_bStopRequest = false;
+    const bool single = m_radioSingle.isChecked();
+    const bool continuous = m_radioContinuous.isChecked();
+    SetJobParameters(true);
+    if (single) {
+        SetStatus(kPrintingOne);
+        BeginRun();
+        {
+            const platform::WaitCursor wait;
+            PrintOneLabel(true);
+            const QDeadlineTimer pause(m_pauses.afterSingleLabelMs);
+            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing; });
+        }
+        EndRun();
+    } else if (continuous) {
+        // The stop request stays as cleared above: a stop pressed before the thread runs still counts.
+        BeginRun();
+        if (!startWorker(&CPrintDlg::RunContinuous))
+            EndRun();
+    }
+}
+
+void CPrintDlg::PrintOneLabel(bool onUiThread) {
+    if (!startWorker(&CPrintDlg::RunPrintJob))
+        return; // the screen is closing, or no thread can be had: no label
+    if (m_bStopRequest) {
+        m_bCancelRequest = true;
+        CEPrinter::CancelPrinting();
+    }
+    if (onUiThread)
+        KeepScreenAliveUntil([this] { return m_jobFinished.wait(0); });
+    else
+        m_jobFinished.wait();
+}
+
+unsigned CPrintDlg::RunContinuous(void* dialog) {
+    auto& dlg = *static_cast<CPrintDlg*>(dialog);
+    dlg.SetStatus(kPrintingContinuously);
+    int counter = 0;
+    while (!dlg.m_bStopRequest) {
+        ++counter;
+        dlg.m_staticCounter.setText(dlg.m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
+        dlg.PrintOneLabel(false);
+        // Closing ends the pause at once, and the stop request it sets ends the run.
+        dlg.sleepOrStop(dlg.m_pauses.afterContinuousLabelMs);
+    }
+    dlg.post([&dlg] { dlg.EndRun(); });
+    return 0;
+}
+
+unsigned CPrintDlg::RunPrintJob(void* dialog) {
+    auto& dlg = *static_cast<CPrintDlg*>(dialog);
+    dlg.PrintLabel();
+    dlg.m_jobFinished.set();
+    return 0;
+}
+
+void CPrintDlg::PrintLabel() {
+    m_raster.SetJob(m_nLinesPerLabel, m_nJobCellSize);
+    CEPrinter::SetPrintSpeed(kPrintSpeed);
+    CEPrinter::SetRastersBeforePrint(kRastersBeforePrint);
+    CEPrinter::SetPlatenMotorStepSize(kPlatenMotorStepSize);
+    CEPrinter::StartDoc();
+    CEPrinter::StartPage();
+    for (int label = 0; label < m_nLabelsPerJob; ++label) {
+        m_raster.DrawTestPattern();
+        for (int j = 0; j < m_nLinesPerLabel; ++j) {
+            const quint8* line = m_raster.GetRasterLine(j);
+            if (m_bCancelRequest)
+                break;
+            CEPrinter::PrintRasterLine(line, false);
+        }
+    }
+    CEPrinter::EndPage();
+    // A done check whose requests fail counts as done, so a driver that has gone away ends the wait.
+    do {
+        sleepOrStop(m_pauses.doneCheckMs);
+    } while (!CEPrinter::CheckForDone() && !m_bCancelRequest);
+    CEPrinter::EndDoc();
+}
+
+void CPrintDlg::OnStop() {
+    m_bStopRequest = true;
+    m_bCancelRequest = true;
+    SetStatus(kStopping);
+    repaintNow();
+    {
+        const platform::WaitCursor wait;
+        CEPrinter::CancelPrinting();
+    }
+    // A run still ending its label (and pause) shows that it is stopping until it has ended.
+    if (!m_bRunActive)
+        SetStatus(kIdle);
+    m_buttonPrint.enable(!m_bRunActive);
+    m_buttonStop.enable(true);
+    repaintNow();
+}
+
+void CPrintDlg::OnCut() {
+    CEPrinter::DoSingleCut();
+}
+
+void CPrintDlg::OnPreview() {
+    if (m_bRunActive)
+        return;
+    SetJobParameters(false);
+    m_raster.SetJob(m_nLinesPerLabel, m_nJobCellSize);
+    CPreviewDlg preview;
+    preview.SetRaster(&m_raster);
+    preview.runModal();
+}
+
+void CPrintDlg::BeginRun() {
+    m_bRunActive = true;
+    m_buttonPrint.enable(false);
+    control(kPreviewButton).enable(false);
+}
+
+void CPrintDlg::EndRun() {
+    m_bRunActive = false;
+    m_buttonPrint.enable(true);
+    control(kPreviewButton).enable(true);
+    SetStatus(kIdle);
+}
+
+void CPrintDlg::KeepScreenAliveUntil(const std::function<bool()>& done) {
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(kAlivePollMs);
+    loop.exec();
+}
+
+void CPrintDlg::SetStatus(unsigned id) {
+    m_staticStatus.setText(m_strStatus[id - kIdle]);
+}

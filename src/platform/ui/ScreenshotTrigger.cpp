@@ -1,0 +1,96 @@
+// The screenshot triggers as one event filter on the Qt application: it sees the key before any widget
+// (whichever has the focus, a message box included) and the presses on every title label.
+#include "platform/ui/ScreenshotTrigger.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Screenshot.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform::ui {
+namespace {
+
+// How far a finger may drift while it rests on the title: half a touch target.
+constexpr int kDriftPx = 24;
+
+class ScreenshotTrigger final : public QObject {
+public:
+    explicit ScreenshotTrigger(QObject* parent) : QObject(parent) {
+        m_hold.setSingleShot(true);
+        m_hold.setInterval(kTitleLongPressMs);
+        connect(&m_hold, &QTimer::timeout, this, [this] {
+            if (m_title)
+                takeScreenshot();
+            m_title = nullptr;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return onKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            onPress(watched, *static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            if (m_hold.isActive() &&
+                (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressedAt)
+                        .manhattanLength() > kDriftPx)
+                m_hold.stop();
+            break;
+        case QEvent::MouseButtonRelease:
+            m_hold.stop();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // True when the key is the screenshot key and a screen is open: it goes no further.
+    static bool onKey(const QKeyEvent& key) {
+        if (key.key() != kScreenshotKey || openScreens().isEmpty())
+            return false;
+        if (key.type() == QEvent::KeyPress && !key.isAutoRepeat())
+            takeScreenshot();
+        return true;
+    }
+
+    void onPress(QObject* watched, const QMouseEvent& press) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label || press.button() != Qt::LeftButton || label->property("role").toString() != u"title")
+            return;
+        const QList<Dialog*> open = openScreens();
+        if (open.isEmpty() || open.last()->window() != label->window())
+            return;
+        m_title = label;
+        m_pressedAt = press.globalPosition().toPoint();
+        m_hold.start();
+    }
+
+    QTimer m_hold;
+    QPointer<QLabel> m_title; // the title being held; cleared when its screen goes
+    QPoint m_pressedAt;
+};
+
+} // namespace
+
+void installScreenshotTrigger() {
+    // Made with the application and going with it, so that a later application gets one of its own.
+    static QPointer<ScreenshotTrigger> trigger;
+    if (trigger || !qApp)
+        return;
+    trigger = new ScreenshotTrigger(qApp);
+    qApp->installEventFilter(trigger);
+}
+
+} // namespace platform::ui

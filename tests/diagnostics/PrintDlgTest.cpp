@@ -1,0 +1,447 @@
+// The test-print screen against the driver stand-in: the sliders and their table, the single and the
+// continuous run with the job's requests in order, stop, back and cut during a run, one run at a time,
+// a driver that dies mid-label, the bitmap that cannot be made, the preview, and the pauses themselves.
+#include "PrintScreenTest.h"
+#include "diagnostics/CLabelRaster.h"
+#include "diagnostics/CPreviewDlg.h"
+#include "printer/CEPrinter.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+
+using platform::ui::Dialog;
+
+constexpr int kPrint = 1075;
+constexpr int kStop = 1076;
+constexpr int kSingle = 1077;
+constexpr int kContinuous = 1078;
+constexpr int kCounter = 1079;
+constexpr int kStatus = 1080;
+constexpr int kCellSize = 1081;
+constexpr int kLabelLength = 1082;
+constexpr int kCellSlider = 1083;
+constexpr int kLengthSlider = 1084;
+constexpr int kCut = 1085;
+constexpr int kPreview = 1086;
+constexpr int kBack = 1034;
+
+const QString kReady = QStringLiteral("Ready");
+
+// The requests of one label of `lines` lines, as jobs() shows them.
+QStringList oneJob(int lines) {
+    return {QStringLiteral("SetPrintSpeed"),
+            QStringLiteral("SetRastersBeforePrint"),
+            QStringLiteral("SetPlatenMotorStepSize"),
+            QStringLiteral("StartDoc"),
+            QStringLiteral("StartPage"),
+            QStringLiteral("write x%1").arg(lines),
+            QStringLiteral("EndPage"),
+            QStringLiteral("CheckForDone"),
+            QStringLiteral("EndDoc")};
+}
+
+// The jobs of a jobs() list, each from its SetPrintSpeed on.
+QList<QStringList> splitJobs(const QStringList& shape) {
+    QList<QStringList> out;
+    for (const QString& entry : shape) {
+        if (entry == u"SetPrintSpeed" || out.isEmpty())
+            out.append(QStringList());
+        out.last() << entry;
+    }
+    return out;
+}
+
+// The last three requests of a job, but for the stop's cancel, which the UI thread sends between any
+// two of the job's requests once it has set the cancel request.
+QStringList closingOf(QStringList job) {
+    job.removeAll(QStringLiteral("CancelPrinting"));
+    return job.mid(job.size() - 3);
+}
+
+// A cancelled job's end: the page and the document closed after the done wait.
+const QStringList kClosing = {QStringLiteral("EndPage"), QStringLiteral("CheckForDone"),
+                              QStringLiteral("EndDoc")};
+
+bool idle(Dialog& d) {
+    return d.control(kPrint).isEnabled() && d.control(kPreview).isEnabled() &&
+           d.control(kStatus).text() == kReady;
+}
+
+bool waitCursorShown() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+class PrintDlgTest : public PrintScreenTest {};
+
+TEST_F(PrintDlgTest, OpensAt8And3AndTheSlidersFollowTheirTable) {
+    const int result = runScreen([](Dialog& d) {
+        EXPECT_EQ(d.control(kCellSlider).position(), 8);
+        EXPECT_EQ(d.control(kLengthSlider).position(), 3);
+        EXPECT_EQ(d.control(kCellSize).text(), QStringLiteral("8"));
+        EXPECT_EQ(d.control(kLabelLength).text(), QStringLiteral("3"));
+        EXPECT_TRUE(d.control(kSingle).isChecked());
+        EXPECT_FALSE(d.control(kContinuous).isChecked());
+        EXPECT_TRUE(idle(d));
+        struct Case {
+            int slider;
+            int position;
+            int field;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {kCellSlider, 11, kCellSize, "78"},      {kCellSlider, 15, kCellSize, "1248"},
+            {kCellSlider, 1, kCellSize, "1"},        {kCellSlider, 9, kCellSize, "16"},
+            {kLengthSlider, 12, kLabelLength, "12"}, {kLengthSlider, 1, kLabelLength, "1"},
+        };
+        for (const Case& c : cases) {
+            slide(d, c.slider, c.position);
+            EXPECT_EQ(d.control(c.field).text(), QString::fromLatin1(c.shown))
+                << c.slider << ' ' << c.position;
+        }
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(result, platform::ui::kIdCancel);
+    EXPECT_TRUE(log().contains(QStringLiteral("SetMessagingWindow")));
+    EXPECT_EQ(count(QStringLiteral("StartDoc")), 0);
+}
+
+// Failing done checks count as done, so these labels end as soon as their lines are sent.
+TEST_F(PrintDlgTest, ALabelIsThe300LineStepsOfItsSliderAndAFailedDoneCheckCountsAsDone) {
+    control("fail = 0x0018605C, 0x00186760, 0x00186060\n");
+    QStringList expected;
+    runScreen([&](Dialog& d) {
+        for (int steps : {12, 1, 3}) {
+            slide(d, kLengthSlider, steps);
+            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            EXPECT_TRUE(idle(d));
+            expected << oneJob(steps * 300);
+        }
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(jobs(), expected);
+}
+
+TEST_F(PrintDlgTest, ASingleLabelKeepsTheScreenAliveAndEndsWithItsDoneWaitAndEndDoc) {
+    runScreen([&](Dialog& d) {
+        bool seen = false;
+        whileRunning(
+            [&] {
+                if (!log().contains(QStringLiteral("EndPage")))
+                    return false;
+                seen = true;
+                EXPECT_TRUE(waitCursorShown());
+                EXPECT_EQ(d.control(kStatus).text(), QStringLiteral("Printing one label"));
+                EXPECT_FALSE(ScreenHarness::press(d, kPrint)) << "one run at a time";
+                EXPECT_FALSE(ScreenHarness::press(d, kPreview));
+                EXPECT_FALSE(d.control(kPrint).isEnabled());
+                EXPECT_TRUE(d.control(kStop).isEnabled());
+                EXPECT_TRUE(d.window()->isVisible());
+                return true;
+            },
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+        EXPECT_TRUE(seen) << "the screen took no events while the label printed";
+        EXPECT_FALSE(waitCursorShown());
+        EXPECT_TRUE(idle(d));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(jobs(), oneJob(900));
+    EXPECT_EQ(count(QStringLiteral("event page 1 printed, 900 lines: printed/page-00001.png")), 1);
+    EXPECT_EQ(CEPrinter::GetPrintSpeed(), 3000u);
+    EXPECT_EQ(harness.openedScreens(), QList<unsigned>{CPrintDlg::IDD});
+}
+
+TEST_F(PrintDlgTest, WithNeitherRadioButtonCheckedPrintDoesNothing) {
+    runScreen([](Dialog& d) {
+        d.control(kSingle).setChecked(false);
+        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(d.waitForWorkers(kLongMs));
+        EXPECT_TRUE(idle(d));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(count(QStringLiteral("StartDoc")), 0);
+    EXPECT_EQ(count(QStringLiteral("SetPrintSpeed")), 0);
+}
+
+// Lines come slowly enough that stop lands while the third label is being sent.
+TEST_F(PrintDlgTest, ContinuousPrintingCountsAndStopEndsItAfterTheCurrentLabel) {
+    QStringList statuses;
+    runScreen([&](Dialog& d) {
+        slide(d, kLengthSlider, 1);
+        EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+        QStringList counters;
+        const auto watch = [&] {
+            const QString counter = d.control(kCounter).text();
+            if (counters.isEmpty() || counters.last() != counter)
+                counters << counter;
+            const QString status = d.control(kStatus).text();
+            if (statuses.isEmpty() || statuses.last() != status)
+                statuses << status;
+        };
+        watch();
+        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(waitFor([&] {
+            watch();
+            if (count(QStringLiteral("StartDoc")) == 2)
+                control("delay_ms = 2\n");
+            const QStringList entries = log();
+            return entries.count(QStringLiteral("StartDoc")) == 3 &&
+                   entries.mid(entries.lastIndexOf(QStringLiteral("StartDoc")))
+                           .count(QStringLiteral("write")) >= 10;
+        }));
+        EXPECT_FALSE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(ScreenHarness::press(d, kStop));
+        watch();
+        EXPECT_TRUE(waitFor([&] {
+            watch();
+            return idle(d);
+        }));
+        EXPECT_EQ(counters, (QStringList{QString(), "Label 1", "Label 2", "Label 3"}));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(statuses, (QStringList{kReady, "Printing continuously", "Stopping", kReady}));
+    const QList<QStringList> labels = splitJobs(jobs());
+    ASSERT_EQ(labels.size(), 3) << jobs().join(u',').toStdString();
+    EXPECT_EQ(labels[0], oneJob(300));
+    EXPECT_EQ(labels[1], oneJob(300));
+    // The third is cancelled between two lines: it stops sending them, and still closes its page and
+    // its document. The stop's cancel may come before the line that was on its way.
+    const QStringList& third = labels[2];
+    ASSERT_GE(third.size(), 9) << third.join(u',').toStdString();
+    EXPECT_EQ(third.mid(0, 5), oneJob(300).mid(0, 5));
+    int lines = 0;
+    for (const QString& entry : third)
+        lines += entry.startsWith(QStringLiteral("write x")) ? entry.mid(7).toInt() : 0;
+    EXPECT_LT(lines, 300);
+    EXPECT_EQ(third.count(QStringLiteral("CancelPrinting")), 1);
+    EXPECT_EQ(closingOf(third), kClosing);
+}
+
+TEST_F(PrintDlgTest, StopActsDuringASingle3600LineLabel) {
+    control("delay_ms = 1\n");
+    runScreen([&](Dialog& d) {
+        slide(d, kLengthSlider, 12);
+        whileRunning([&] { return count(QStringLiteral("write")) >= 100 && ScreenHarness::press(d, kStop); },
+                     [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+        EXPECT_TRUE(idle(d));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    const QStringList shape = jobs();
+    ASSERT_GE(shape.size(), 8) << shape.join(u',').toStdString();
+    EXPECT_EQ(shape.mid(0, 5), oneJob(3600).mid(0, 5));
+    EXPECT_LT(shape[5].mid(7).toInt(), 3600);
+    EXPECT_EQ(shape.count(QStringLiteral("CancelPrinting")), 1);
+    EXPECT_EQ(closingOf(shape), kClosing);
+    EXPECT_EQ(count(QStringLiteral("EndDoc")), 1);
+}
+
+// Back ends the run wherever it is: in the pause after a label, or while a label's lines are sent.
+TEST_F(PrintDlgTest, BackDuringAContinuousRunReturnsPromptlyAndLeavesNoThread) {
+    for (const bool duringLines : {false, true}) {
+        SCOPED_TRACE(duringLines ? "during a label's lines" : "in the pause after a label");
+        control(duringLines ? "delay_ms = 2\n" : "delay_ms = 0\n");
+        const int docs = count(QStringLiteral("EndDoc"));
+        QElapsedTimer sinceBack;
+        runScreen(
+            [&](Dialog& d) {
+                EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+                EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+                EXPECT_TRUE(waitFor([&] {
+                    return duringLines ? count(QStringLiteral("write")) >= docs * 900 + 20
+                                       : count(QStringLiteral("EndDoc")) == docs + 1;
+                }));
+                sinceBack.start();
+                EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            },
+            {50, 60000, 10});
+        // The framework reports and waits for a worker still running after its close bound.
+        EXPECT_LT(sinceBack.elapsed(), platform::ui::kWorkerCloseBoundMs);
+        EXPECT_EQ(count(QStringLiteral("EndDoc")), docs + 1) << "the label ends, and no other starts";
+        const QStringList before = jobs();
+        QThread::msleep(200);
+        EXPECT_EQ(jobs(), before) << "no thread goes on after the screen";
+    }
+    EXPECT_EQ(count(QStringLiteral("CancelPrinting")), 0) << "back does not cancel";
+}
+
+TEST_F(PrintDlgTest, BackDuringASingleLabelClosesOnceItsJobHasStopped) {
+    control("delay_ms = 1\n");
+    QElapsedTimer sinceBack;
+    const int result = runScreen([&](Dialog& d) {
+        slide(d, kLengthSlider, 12);
+        whileRunning(
+            [&] {
+                if (count(QStringLiteral("write")) < 50)
+                    return false;
+                sinceBack.start();
+                return ScreenHarness::press(d, kBack);
+            },
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+    });
+    EXPECT_EQ(result, platform::ui::kIdCancel);
+    EXPECT_LT(sinceBack.elapsed(), platform::ui::kWorkerCloseBoundMs) << "no 2000 ms pause once closing";
+    EXPECT_FALSE(waitCursorShown());
+    const QStringList shape = jobs();
+    ASSERT_GE(shape.size(), 8) << shape.join(u',').toStdString();
+    EXPECT_LT(shape[5].mid(7).toInt(), 3600);
+    EXPECT_EQ(shape.mid(shape.size() - 3), kClosing);
+}
+
+TEST_F(PrintDlgTest, DuringARunCutActsWhilePrintAndPreviewDoNothing) {
+    runScreen([&](Dialog& d) {
+        EXPECT_TRUE(ScreenHarness::press(d, kCut));
+        EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(waitFor([&] { return count(QStringLiteral("StartDoc")) == 1; }));
+        EXPECT_FALSE(d.control(kPrint).isEnabled());
+        EXPECT_FALSE(d.control(kPreview).isEnabled());
+        EXPECT_FALSE(ScreenHarness::press(d, kPrint));
+        EXPECT_FALSE(ScreenHarness::press(d, kPreview));
+        EXPECT_TRUE(ScreenHarness::press(d, kCut));
+        EXPECT_TRUE(ScreenHarness::press(d, kStop));
+        EXPECT_TRUE(waitFor([&] { return idle(d); }));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(count(QStringLiteral("DoSingleCut")), 2);
+    EXPECT_EQ(count(QStringLiteral("StartDoc")), 1);
+    EXPECT_EQ(harness.openedScreens(), QList<unsigned>{CPrintDlg::IDD}) << "no preview";
+}
+
+TEST_F(PrintDlgTest, TheStandInKilledMidLabelEndsTheRunWithoutAHang) {
+    control("delay_ms = 2\n");
+    runScreen([&](Dialog& d) {
+        slide(d, kLengthSlider, 12);
+        whileRunning(
+            [&] {
+                if (count(QStringLiteral("write")) < 50)
+                    return false;
+                engine.kill();
+                return true;
+            },
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+        EXPECT_TRUE(idle(d));
+        // Every request now fails at once, and the next label ends as soon as it is sent.
+        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(idle(d));
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_LT(count(QStringLiteral("write")), 3600);
+}
+
+TEST_F(PrintDlgTest, ThePreviewShowsTheCurrentJobScaledOnGreyAndOkClosesIt) {
+    struct Case {
+        int cellPosition;
+        int cells;
+        int lengthPosition;
+    };
+    const Case cases[] = {{8, 8, 3}, {15, 1248, 12}, {11, 78, 1}};
+    int checked = 0;
+    runScreen([&](Dialog& d) {
+        for (const Case& c : cases) {
+            slide(d, kCellSlider, c.cellPosition);
+            slide(d, kLengthSlider, c.lengthPosition);
+            harness.whenOpened(CPreviewDlg::IDD, [&](Dialog& preview) {
+                QWidget* pane = preview.control(1087).widget();
+                ASSERT_NE(pane, nullptr);
+                const QImage shown = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                CLabelRaster raster;
+                ASSERT_TRUE(raster.Create(1248, 3600));
+                raster.SetJob(c.lengthPosition * 300, c.cells);
+                raster.DrawTestPattern();
+                QImage expected(shown.size(), QImage::Format_RGB32);
+                expected.fill(QColor(128, 128, 128));
+                {
+                    QPainter painter(&expected);
+                    raster.DrawScaled(painter, CRect{0, 0, expected.width(), expected.height()});
+                }
+                EXPECT_TRUE(shown == expected) << c.cells << " dots, " << c.lengthPosition * 300 << " lines";
+                EXPECT_EQ(shown.pixelColor(0, 0), QColor(128, 128, 128));
+                ++checked;
+                EXPECT_TRUE(ScreenHarness::press(preview, platform::ui::kIdOk));
+            });
+            EXPECT_TRUE(ScreenHarness::press(d, kPreview));
+            EXPECT_TRUE(d.isOpen()) << "the preview's OK closes only the preview";
+        }
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    });
+    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(count(QStringLiteral("StartDoc")), 0) << "a preview prints nothing";
+}
+
+TEST_F(PrintDlgTest, ThePausesThemselves) {
+    QList<qint64> labelsAt;
+    QElapsedTimer clock;
+    runScreen(
+        [&](Dialog& d) {
+            slide(d, kLengthSlider, 1);
+            clock.start();
+            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            const qint64 single = clock.elapsed();
+            EXPECT_GE(single, 2000) << "print is usable again 2000 ms after the job";
+            EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+            clock.start();
+            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            EXPECT_TRUE(waitFor([&] {
+                const int labels = count(QStringLiteral("StartDoc"));
+                if (labels > 1 + labelsAt.size())
+                    labelsAt << clock.elapsed();
+                return labelsAt.size() == 2;
+            }));
+            EXPECT_TRUE(ScreenHarness::press(d, kStop));
+            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        },
+        CPrintDlg::Pauses{});
+    ASSERT_EQ(labelsAt.size(), 2);
+    EXPECT_GE(labelsAt[1] - labelsAt[0], 5000) << "5000 ms after a continuous label";
+    // The done checks of the first label, 100 ms apart: the first one 100 ms after its page. (A check
+    // that finds the printer idle asks whether it prints once more at its end.)
+    QFile file(device.dir() + QStringLiteral("/engine/request.log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QDateTime> checks;
+    QDateTime endPage;
+    bool lastAsked = false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QDateTime at =
+            QDateTime::fromString(QString::fromUtf8(line.left(line.indexOf(' '))), Qt::ISODateWithMs);
+        if (line.contains(" EndPage ") && !endPage.isValid())
+            endPage = at;
+        else if (line.contains(" IsPrinting ") && endPage.isValid() && !lastAsked)
+            checks << at;
+        else if (line.contains(" EndDoc "))
+            break;
+        lastAsked = line.contains(" IsPrintPending ");
+    }
+    ASSERT_GE(checks.size(), 2) << "a 300-line label prints for about a third of a second";
+    EXPECT_GE(endPage.msecsTo(checks[0]), 95);
+    for (qsizetype i = 1; i < checks.size(); ++i)
+        EXPECT_GE(checks[i - 1].msecsTo(checks[i]), 95) << i;
+}
+
+class UnknownPrinterTest : public PrintScreenTest {
+protected:
+    // A printer type without a raster width: the facade's width stays 0.
+    UnknownPrinterTest() : PrintScreenTest(QStringLiteral("[engine]\nprinter_type = 54\n")) {}
+};
+
+TEST_F(UnknownPrinterTest, ABitmapThatCannotBeMadeIsSaidAndClosesTheScreen) {
+    ASSERT_EQ(CEPrinter::GetRasterWidth(), 0);
+    CPrintDlg screen;
+    EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
+    ASSERT_EQ(harness.boxes().size(), 1);
+    EXPECT_EQ(harness.boxes()[0].text, CLabelRaster::CreateFailedMessage());
+    EXPECT_EQ(harness.boxes()[0].icon, platform::ui::MessageIcon::Default);
+    EXPECT_EQ(harness.boxes()[0].screen, CPrintDlg::IDD);
+    EXPECT_TRUE(harness.openedScreens().isEmpty()) << "closed before its modal loop";
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The sensor calibration screen on the real template: the steps revealed and greyed in turn with every
+// control in its place, the mask, the texts of the outcome overall and per sensor, one calibration per
+// opening, and the wait cursor and the repaint before the blocking request.
+#include "DiagnosticsScreenTest.h"
+#include "diagnostics/CSensorCalibrateDlg.h"
+#include "platform/core/ResourceSource.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMap>
+#include <QRect>
+#include <QWindow>
+
+using platform::ui::Dialog;
+
+namespace {
+
+constexpr int kNext = 1029;
+constexpr int kCalibrate = 1024;
+constexpr int kBack = 1034;
+constexpr int kStatus = 1028;
+const QList<int> kEveryControl = {1030,  1031,       1032,    1033, 1090, 1091, 1092,
+                                  kNext, kCalibrate, kStatus, 1025, 1026, 1027, kBack};
+const QList<int> kOutcomeFields = {kStatus, 1025, 1026, 1027};
+
+QString text(unsigned id) {
+    return platform::resourceString(id).value_or(QStringLiteral("string %1 missing").arg(id));
+}
+
+QStringList texts(Dialog& d, const QList<int>& ids) {
+    QStringList out;
+    for (int id : ids)
+        out << d.control(id).text();
+    return out;
+}
+
+QList<int> matching(Dialog& d, bool (platform::ui::Control::*state)() const) {
+    QList<int> out;
+    for (int id : kEveryControl) {
+        if ((d.control(id).*state)())
+            out << id;
+    }
+    return out;
+}
+
+// Where every control is in the window, shown or hidden, once the layout is up to date.
+QMap<int, QRect> places(Dialog& d) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QMap<int, QRect> out;
+    for (int id : kEveryControl) {
+        const QWidget* w = d.control(id).widget();
+        out.insert(id, QRect(w->mapTo(d.window(), QPoint(0, 0)), w->size()));
+    }
+    return out;
+}
+
+class SensorCalibrationTest : public DiagnosticsScreenTest {
+protected:
+    void run(CSensorCalibrateDlg& dlg, const std::function<void(Dialog&)>& script) {
+        runScreen(dlg, kBack, script);
+        EXPECT_TRUE(harness.boxes().isEmpty());
+    }
+    void run(std::function<void(Dialog&)> script) {
+        CSensorCalibrateDlg dlg;
+        run(dlg, std::move(script));
+    }
+
+    // Goes through the three steps, clears the check boxes in `cleared` and calibrates; the outcome
+    // fields' texts.
+    static QStringList calibrate(Dialog& d, const QList<int>& cleared = {}) {
+        for (int step = 0; step < 3; ++step)
+            EXPECT_TRUE(ScreenHarness::press(d, kNext));
+        for (int id : cleared)
+            d.control(id).setChecked(false);
+        EXPECT_TRUE(ScreenHarness::press(d, kCalibrate));
+        return texts(d, kOutcomeFields);
+    }
+};
+
+} // namespace
+
+TEST_F(SensorCalibrationTest, EachPressOfNextRevealsAndGreysAsTheStepsSayAndNothingMoves) {
+    withoutDriver();
+    struct Step {
+        QList<int> shown;
+        QList<int> enabled; // of the shown ones
+    };
+    const Step steps[] = {
+        {{1030, kNext, kBack}, {1030, kNext, kBack}},
+        {{1030, 1031, kNext, kBack}, {1031, kNext, kBack}},
+        {{1030, 1031, 1032, 1090, 1091, 1092, kNext, kBack}, {1032, 1090, 1091, 1092, kNext, kBack}},
+        {kEveryControl, {1033, kCalibrate, kStatus, 1025, 1026, 1027, kBack}},
+    };
+    run([&](Dialog& d) {
+        const QMap<int, QRect> opened = places(d);
+        EXPECT_EQ(matching(d, &platform::ui::Control::isChecked), (QList<int>{1090, 1091, 1092}));
+        for (int press = 0; press < 4; ++press) {
+            if (press > 0) {
+                ASSERT_TRUE(ScreenHarness::press(d, kNext)) << press;
+            }
+            const Step& step = steps[press];
+            QList<int> shownAndEnabled;
+            for (int id : matching(d, &platform::ui::Control::isVisible)) {
+                if (d.control(id).isEnabled())
+                    shownAndEnabled << id;
+            }
+            EXPECT_EQ(matching(d, &platform::ui::Control::isVisible), step.shown) << "after " << press;
+            EXPECT_EQ(shownAndEnabled, step.enabled) << "after " << press;
+            EXPECT_EQ(places(d), opened) << "after " << press;
+        }
+        EXPECT_FALSE(ScreenHarness::press(d, kNext)) << "the last step is reached once";
+    });
+}
+
+TEST_F(SensorCalibrationTest, TheOutcomeOverallAndPerSensorFollowsTheResultAndTheChoice) {
+    withStandIn();
+    struct Case {
+        const char* name;
+        QByteArray controls;
+        QList<int> cleared;
+        const char* maskSent;
+        QList<unsigned> shown; // 1028, 1025, 1026, 1027
+    };
+    const Case cases[] = {
+        {"all chosen, result 7", "calibration_result = 7\n", {}, "0x7", {1119, 1125, 1123, 1121}},
+        {"1091 cleared, result 7", "calibration_result = 7\n", {1091}, "0x5", {1119, 1125, 1124, 1121}},
+        {"result 0", "calibration_result = 0\n", {}, "0x7", {1120, 1126, 1124, 1122}},
+        {"the stand-in fails sensor 2", "calibration_fail = 2\n", {}, "0x7", {1119, 1125, 1124, 1121}},
+        {"none chosen", "calibration_fail = 0\n", {1090, 1091, 1092}, "0x0", {1120, 1126, 1124, 1122}},
+        {"only 1092 chosen, result 7",
+         "calibration_result = 7\n",
+         {1090, 1091},
+         "0x4",
+         {1119, 1126, 1124, 1121}},
+    };
+    for (const Case& c : cases) {
+        setControls(c.controls);
+        QStringList shown;
+        run([&](Dialog& d) { shown = calibrate(d, c.cleared); });
+        QStringList expected;
+        for (unsigned id : c.shown)
+            expected << text(id);
+        EXPECT_EQ(shown, expected) << c.name;
+        const QStringList calibrations = requests(QStringLiteral("sensor calibration of"));
+        ASSERT_FALSE(calibrations.isEmpty()) << c.name;
+        EXPECT_TRUE(calibrations.last().contains(QStringLiteral("calibration of %1:").arg(c.maskSent)))
+            << c.name << ": " << calibrations.last().toStdString();
+    }
+}
+
+TEST_F(SensorCalibrationTest, WithoutADriverTheCalibrationFails) {
+    withoutDriver();
+    run([&](Dialog& d) {
+        EXPECT_EQ(calibrate(d), (QStringList{text(1120), text(1126), text(1124), text(1122)}));
+    });
+}
+
+TEST_F(SensorCalibrationTest, OneCalibrationPerOpening) {
+    withStandIn();
+    CSensorCalibrateDlg dlg;
+    run(dlg, [&](Dialog& d) {
+        calibrate(d);
+        EXPECT_FALSE(d.control(kCalibrate).isEnabled());
+        EXPECT_FALSE(ScreenHarness::press(d, kCalibrate));
+    });
+    EXPECT_EQ(requests("CalibrateSensors").size(), 1);
+    run(dlg, [&](Dialog& d) { calibrate(d); });
+    EXPECT_EQ(requests("CalibrateSensors").size(), 2) << "a new opening calibrates again";
+}
+
+TEST_F(SensorCalibrationTest, TheProgressTextIsPaintedBehindTheWaitCursorBeforeTheBlockingRequest) {
+    withStandIn();
+    setControls("calibration_ms = 200\n");
+    // The status field's paints: its text and whether the wait cursor was up.
+    struct Paint {
+        QString text;
+        bool waitCursor;
+        qsizetype calibrationsLogged;
+    };
+    QList<Paint> paints;
+    struct Watch final : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                onPaint();
+            return false;
+        }
+    } watch;
+    run([&](Dialog& d) {
+        // As on the device, where a screen is on the display well before a press makes it block.
+        const QDeadlineTimer shown(kWorkerMs);
+        while (!d.window()->windowHandle()->isExposed() && !shown.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        auto* status = qobject_cast<QLabel*>(d.control(kStatus).widget());
+        ASSERT_NE(status, nullptr);
+        watch.onPaint = [&] {
+            paints.append({status->text(), waitCursorShown(), requests("CalibrateSensors").size()});
+        };
+        status->installEventFilter(&watch);
+        calibrate(d);
+        status->removeEventFilter(&watch);
+        EXPECT_FALSE(waitCursorShown()) << "the calibration is over";
+    });
+    ASSERT_FALSE(paints.isEmpty());
+    EXPECT_EQ(paints.last().text, text(1118)) << "painted while the request blocks";
+    EXPECT_TRUE(paints.last().waitCursor);
+    EXPECT_EQ(paints.last().calibrationsLogged, 0) << "before the request";
+}
+
+TEST_F(SensorCalibrationTest, TheOutcomeTextsFitTheirFieldsInEveryLanguage) {
+    withStandIn();
+    for (const char* prefix : {"EN_", "DE_", "JA_"}) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        for (const QByteArray& controls :
+             {QByteArray("calibration_result = 7\n"), QByteArray("calibration_result = 0\n")}) {
+            setControls(controls);
+            run([&](Dialog& d) {
+                calibrate(d);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (int id : kOutcomeFields) {
+                    const QWidget* field = d.control(id).widget();
+                    EXPECT_LE(field->sizeHint().width(), field->width())
+                        << prefix << ' ' << id << ": " << d.control(id).text().toStdString();
+                    EXPECT_LE(field->mapTo(d.window(), QPoint(0, 0)).x() + field->width(), 800 - 24)
+                        << prefix << ' ' << id;
+                }
+            });
+        }
+    }
+}

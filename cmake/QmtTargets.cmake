@@ -1,5 +1,15 @@
-# Helpers shared by the test, benchmark and fuzz folders.
+# Helpers of the build: the SONAME of a library loaded at run time, and the test, benchmark and fuzz targets.
 include(GoogleTest)
+
+# qmt_library_soname(VAR LIBRARY): the SONAME of the shared library file LIBRARY, for code that loads it by
+# that name when it first needs it rather than linking it.
+function(qmt_library_soname var library)
+    execute_process(COMMAND ${CMAKE_READELF} -d ${library} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT dynamic MATCHES "Library soname: \\[([^]]+)\\]")
+        message(FATAL_ERROR "${library} has no SONAME")
+    endif()
+    set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
 
 # Tests, benchmarks and fuzz targets reach internal classes, so they link the support library's static
 # variant, and the layers above it follow (QMT_SUPPORT_STATIC): one copy of every process-wide static.

@@ -6,10 +6,13 @@
 #include "app/CDiagnosticApp.h"
 #include "app/CMainMenuDlg.h"
 #include "platform/core/Library.h"
+#include "platform/ui/FontWarmUp.h"
 
 #include <QDialog>
 
 namespace {
+
+QMT_EARLY_FONT_CONFIGURATION;
 
 CDiagnosticApp theApp;
 

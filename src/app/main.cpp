@@ -1,8 +1,11 @@
 // QMTDiagnostic: the service and diagnostics application. The one application object exists before
-// main() runs; the framework's run() starts it.
+// main() runs; the framework's run() starts it. The font configuration's read starts before either.
 #include "app/CDiagnosticApp.h"
+#include "platform/ui/FontWarmUp.h"
 
 namespace {
+
+QMT_EARLY_FONT_CONFIGURATION;
 
 CDiagnosticApp theApp;
 

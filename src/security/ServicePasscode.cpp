@@ -1,9 +1,8 @@
 // The service passcode: hashing and verification with libsodium's crypto_pwhash_str.
 #include "security/ServicePasscode.h"
 
+#include "security/Sodium.h"
 #include "system/CESystem.h"
-
-#include <sodium.h>
 
 const QString ServicePasscode::kRegistryKey = QStringLiteral("Software\\KTX\\QMTDiagnostic");
 const QString ServicePasscode::kValueName = QStringLiteral("ServicePasscodeHash");
@@ -15,11 +14,6 @@ constexpr char kDefaultHash[] =
     "$argon2id$v=19$m=65536,t=2,p=1$qfnYsTwf1Gc5A6IlPt7NFA$N7EPjGjaoMva/mx/dci3QehzcdKV9VH7U3mHBA1FzEk";
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
-
-bool sodiumReady() {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 } // namespace
 
@@ -34,7 +28,10 @@ bool ServicePasscode::isWellFormed(const QString& code) {
 }
 
 bool ServicePasscode::matches(const QString& entry) {
-    if (!isWellFormed(entry) || !sodiumReady())
+    if (!isWellFormed(entry))
+        return false;
+    const security::SodiumFunctions* sodium = security::sodium();
+    if (!sodium)
         return false;
     QString stored;
     const QByteArray hash =
@@ -44,19 +41,22 @@ bool ServicePasscode::matches(const QString& entry) {
     // Only hashes made with this system's parameters are tried, which also bounds the work a stored
     // value can ask for.
     if (hash.size() >= crypto_pwhash_STRBYTES ||
-        crypto_pwhash_str_needs_rehash(hash.constData(), kOpsLimit, kMemLimit) != 0)
+        sodium->pwhashStrNeedsRehash(hash.constData(), kOpsLimit, kMemLimit) != 0)
         return false;
     const QByteArray code = entry.toLatin1();
-    return crypto_pwhash_str_verify(hash.constData(), code.constData(),
-                                    static_cast<unsigned long long>(code.size())) == 0;
+    return sodium->pwhashStrVerify(hash.constData(), code.constData(),
+                                   static_cast<unsigned long long>(code.size())) == 0;
 }
 
 bool ServicePasscode::store(const QString& code) {
-    if (!isWellFormed(code) || !sodiumReady())
+    if (!isWellFormed(code))
+        return false;
+    const security::SodiumFunctions* sodium = security::sodium();
+    if (!sodium)
         return false;
     char hash[crypto_pwhash_STRBYTES];
     const QByteArray bytes = code.toLatin1();
-    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
+    if (sodium->pwhashStr(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
                           kMemLimit) != 0)
         return false;
     CESystem::SetRegistryString(platform::RegistryRoot::LocalMachine, kRegistryKey, kValueName,

@@ -1,9 +1,11 @@
-// The passcode setting: its form, the default, a stored hash, and stored values that are no hash.
+// The passcode setting: its form, the default, a stored hash, stored values that are no hash, and libsodium
+// loaded only once a passcode is checked.
 #include "security/ServicePasscode.h"
 
 #include "support/TempDevice.h"
 #include "system/CESystem.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,23 @@ TEST(ServicePasscode, AStoredValueThatIsNoHashOfOursAcceptsNothing) {
                                     ServicePasscode::kValueName, value);
         EXPECT_FALSE(ServicePasscode::matches("319405")) << value.toStdString();
     }
+}
+
+bool sodiumLoaded() {
+    void* library = dlopen(QMT_SODIUM_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
+}
+
+// A program that links libsodium loads it before main() on every start, for a check few starts make.
+TEST(ServicePasscode, LibsodiumIsLoadedWhenAPasscodeIsFirstChecked) {
+    TempDevice device;
+    EXPECT_FALSE(sodiumLoaded());
+    EXPECT_FALSE(ServicePasscode::matches("31940"));
+    EXPECT_FALSE(sodiumLoaded());
+    EXPECT_TRUE(ServicePasscode::matches("319405"));
+    EXPECT_TRUE(sodiumLoaded());
 }
 
 } // namespace

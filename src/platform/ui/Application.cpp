@@ -4,14 +4,13 @@
 #include "platform/core/DeviceEventMessage.h"
 #include "platform/ui/DeviceEventListener.h"
 #include "platform/ui/DeviceMonitor.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
-#include <system_error>
-#include <thread>
+#include <QScopeGuard>
 
 // The style sheet is compiled into this static library, so its resource is registered by hand.
 static void registerTouchStyle() {
@@ -22,23 +21,6 @@ namespace platform::ui {
 namespace {
 
 Application* gInstance = nullptr;
-
-// Reads the system's font configuration on a worker while the UI thread makes the first screen, which
-// needs it only when it lays out its first text (QFontDatabase is thread-safe; that first use waits for
-// the worker). Read on the UI thread it delays the first screen by about 6 ms.
-class FontDatabaseWarmUp {
-public:
-    FontDatabaseWarmUp() {
-        try {
-            m_worker = std::jthread([] { QFontDatabase::families(); });
-        } catch (const std::system_error&) {
-            // Without a worker the UI thread reads the configuration where it needs it first.
-        }
-    }
-
-private:
-    std::jthread m_worker;
-};
 
 } // namespace
 
@@ -56,8 +38,10 @@ Application* Application::instance() {
 }
 
 int Application::run(int argc, char** argv) {
+    FontWarmUp fonts; // first: the font configuration needs no Qt application
     QApplication qt(argc, argv);
-    const FontDatabaseWarmUp fonts; // ends before the application does
+    fonts.readFontDatabase();
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); }); // before the Qt application ends
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
     applyTouchStyle();
     installWaitCursor();

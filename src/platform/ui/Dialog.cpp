@@ -3,6 +3,7 @@
 
 #include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/ScreenshotTrigger.h"
@@ -90,6 +91,7 @@ int Dialog::runModal() {
             if (gOpenedHook && !m_ended)
                 gOpenedHook(*this);
         });
+        waitForStartupFonts();
         m_window->exec();
     }
     closeDown();

@@ -1,8 +1,10 @@
 // The application's run(): the Qt application with the touch look, the start-up of the one instance,
-// and the end of both when the start-up declines the event loop.
+// and the end of both when the start-up declines the event loop; the font configuration read from the
+// program's pre-initialisation, as the application program does.
 #include "platform/ui/Application.h"
 
 #include "EveryControlDlg.h"
+#include "platform/ui/FontWarmUp.h"
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QMT_EARLY_FONT_CONFIGURATION;
 
 // Opens the test screen once and notes what it looked like; declines the event loop.
 class OneScreenApp final : public platform::ui::Application {
@@ -37,6 +41,12 @@ public:
     QString styleSheet;
 };
 
+// Declines before any screen, while the start-up's font worker may still read Qt's font database.
+class DecliningApp final : public platform::ui::Application {
+public:
+    bool initInstance() override { return false; }
+};
+
 TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
     OneScreenApp app;
     char name[] = "application-test";
@@ -46,6 +56,14 @@ TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
     EXPECT_EQ(app.family, "DejaVu Sans");
     EXPECT_EQ(app.pixelSize, 20);
     EXPECT_FALSE(app.styleSheet.isEmpty());
+    EXPECT_EQ(qApp, nullptr);
+}
+
+TEST(ApplicationTest, RunEndsWhenTheStartUpDeclinesBeforeAnyScreen) {
+    DecliningApp app;
+    char name[] = "application-test";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(platform::ui::Application::run(1, argv), 0);
     EXPECT_EQ(qApp, nullptr);
 }
 

@@ -177,7 +177,8 @@ TEST_F(SensorLiveViewTest, TheTraceHoldsAtMostItsBound) {
         ASSERT_TRUE(until([&] { return d.control(kRead).isEnabled(); }, kWorkerMs));
         EXPECT_EQ(dlg.Trace().SampleCount(), CSensorTracePane::kCapacity) << "all taken within a minute";
     });
-    EXPECT_EQ(most, CSensorTracePane::kCapacity);
+    // The screen may show the readings some way behind the stand-in's log, but never more than the bound.
+    EXPECT_LE(most, CSensorTracePane::kCapacity);
 }
 
 TEST_F(SensorLiveViewTest, ClosingWithTheSwitchOnReturnsAtOnceAndLeavesNoWorker) {

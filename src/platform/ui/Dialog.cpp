@@ -311,13 +311,26 @@ void Dialog::onUiThread(std::function<void()> fn, bool queued) {
         fn();
         return;
     }
+    {
+        const std::lock_guard lock(m_postedMutex);
+        m_posted.push_back({opening, std::move(fn)});
+    }
+    // One queued run per posted call, in the order they were posted.
     QMetaObject::invokeMethod(
-        m_uiContext.get(),
-        [this, opening, fn = std::move(fn)] {
-            if (m_open && m_opening == opening)
-                fn();
-        },
-        Qt::QueuedConnection);
+        m_uiContext.get(), [this] { runPosted(); }, Qt::QueuedConnection);
+}
+
+void Dialog::runPosted() {
+    PostedCall call;
+    {
+        const std::lock_guard lock(m_postedMutex);
+        if (m_posted.empty())
+            return;
+        call = std::move(m_posted.front());
+        m_posted.pop_front();
+    }
+    if (m_open && m_opening == call.opening)
+        call.fn();
 }
 
 bool Dialog::stopRequested() const {

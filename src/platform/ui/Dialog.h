@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QList>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -128,6 +129,8 @@ private:
     // Runs `fn` on the UI thread while the current opening lasts; at once when `queued` is false and
     // the caller is on the UI thread.
     void onUiThread(std::function<void()> fn, bool queued);
+    // Runs the oldest posted call (UI thread).
+    void runPosted();
 
     unsigned m_templateId;
     const DialogClass& m_class;
@@ -141,6 +144,14 @@ private:
     int m_result = 0;
     std::mutex m_workerMutex;
     std::vector<std::shared_ptr<WorkerThread>> m_workers;
+    // Posted calls wait here, each with its opening, behind this lock rather than only in Qt's event
+    // queue: the hand-over is then ordered by a lock that the thread sanitizer sees too.
+    struct PostedCall {
+        unsigned opening;
+        std::function<void()> fn;
+    };
+    std::mutex m_postedMutex;
+    std::deque<PostedCall> m_posted;
 
     friend void deliverDeviceChange(const DeviceChange&);
 };

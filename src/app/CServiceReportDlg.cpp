@@ -149,6 +149,8 @@ void CServiceReportDlg::ShowProgress() {
 void CServiceReportDlg::Finished(Outcome outcome) {
     using namespace reporttext;
     m_progressTimer.stop();
+    // The status line behind the message names the step the worker reached, not the timer's last look.
+    ShowProgress();
     m_wait.reset();
     switch (outcome) {
     case Outcome::Saved: {

@@ -238,6 +238,7 @@ protected:
             const qsizetype before = harness.boxes().size();
             EXPECT_TRUE(d.waitForWorkers(kCheckMs));
             EXPECT_EQ(harness.boxes().size(), before + 1) << "the outcome, which closes the screen";
+            lastStatus = d.control(kStatus).text();
         });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
         EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
@@ -270,6 +271,7 @@ protected:
     }
 
     EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
+    QString lastStatus; // the status line behind the last report's outcome
 
 private:
     int m_controlWrites = 0;
@@ -284,6 +286,7 @@ TEST_F(ServiceReportTest, TheFolderHoldsTheReportTheTwoCopiesAndAManifestThatSha
     ASSERT_EQ(harness.boxes().size(), 1);
     EXPECT_EQ(lastBox().text, saved(QStringLiteral("0123456789")));
     EXPECT_EQ(lastBox().icon, MessageIcon::Information);
+    EXPECT_EQ(lastStatus, "Saving on the USB drive…") << "the last step, however short the steps were";
 
     const QString folder = folderOf(QStringLiteral("0123456789"));
     EXPECT_EQ(entries(drive() + u'/' + kExportFolder), QStringList{"0123456789"})
@@ -469,12 +472,14 @@ TEST_F(ServiceReportTest, AMissingFullOrReadOnlyStickIsReportedAndLeavesNoReport
         TestMount::Access access;
         QString box;
         MessageIcon icon;
+        QString statusStart; // the step the status line names behind the message
     };
     const Case cases[] = {
-        {"missing", 0, TestMount::Access::ReadWrite, kNoDrive, MessageIcon::Default},
+        {"missing", 0, TestMount::Access::ReadWrite, kNoDrive, MessageIcon::Default, "Reading the printer…"},
         {"full: the error log does not fit", 64 * 1024, TestMount::Access::ReadWrite, kFailed,
-         MessageIcon::Stop},
-        {"read-only", 1 << 20, TestMount::Access::ReadOnly, kFailed, MessageIcon::Stop},
+         MessageIcon::Stop, "Copying the error log…"},
+        {"read-only", 1 << 20, TestMount::Access::ReadOnly, kFailed, MessageIcon::Stop,
+         "Reading the printer…"},
     };
     writeSources(QByteArray(256 * 1024, 'x') + '\n');
     const QString stick = useMountPoint();
@@ -494,6 +499,7 @@ TEST_F(ServiceReportTest, AMissingFullOrReadOnlyStickIsReportedAndLeavesNoReport
         ASSERT_EQ(harness.boxes().size(), before + 1);
         EXPECT_EQ(lastBox().text, c.box);
         EXPECT_EQ(lastBox().icon, c.icon);
+        EXPECT_TRUE(lastStatus.startsWith(c.statusStart)) << lastStatus.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folderOf(QStringLiteral("3333333333"), stick)));
         EXPECT_FALSE(QFileInfo::exists(folderOf(QStringLiteral("3333333333.partial"), stick)))
             << "what was written is taken away again";

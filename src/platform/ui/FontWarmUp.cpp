@@ -65,11 +65,12 @@ FontWarmUp::FontWarmUp() : m_previous(gCurrent) {
     gEarlyReadRunning = false;
     const pthread_t earlyRead = gEarlyRead;
     try {
-        m_worker = std::jthread([early, earlyRead, allowed = m_databaseAllowed.get_future()]() mutable {
+        m_worker = std::jthread([this, early, earlyRead, allowed = m_databaseAllowed.get_future()]() mutable {
             if (early)
                 pthread_join(earlyRead, nullptr);
             else
                 readFontConfiguration(nullptr);
+            m_configurationRead.set_value();
             // QFontDatabase is thread-safe.
             if (allowed.get())
                 QFontDatabase::families();
@@ -78,6 +79,7 @@ FontWarmUp::FontWarmUp() : m_previous(gCurrent) {
         // The early read ends on its own; Qt reads the database where the first text needs it.
         if (early)
             pthread_detach(earlyRead);
+        m_configurationRead.set_value();
         return;
     }
     keepOffThisProcessor(m_worker.native_handle());
@@ -97,6 +99,11 @@ void FontWarmUp::readFontDatabase() {
     m_databaseAllowed.set_value(true);
 }
 
+void FontWarmUp::waitForConfiguration() {
+    if (m_configuration.valid())
+        m_configuration.get();
+}
+
 void FontWarmUp::finish() {
     if (!m_decided) {
         m_decided = true;
@@ -108,7 +115,7 @@ void FontWarmUp::finish() {
 
 void waitForStartupFonts() {
     if (gCurrent)
-        gCurrent->finish();
+        gCurrent->waitForConfiguration();
 }
 
 } // namespace platform::ui

@@ -10,7 +10,8 @@ namespace platform::ui {
 // Reading the font configuration (fontconfig: some sixty configuration files and the font caches) takes
 // 6 ms or more, the longest single step of the start-up, and needs no Qt application; it runs while the UI
 // thread makes the Qt application, loads the language library and the first template. A screen waits
-// for the worker before it shows its first text (waitForStartupFonts()).
+// for that read before it shows its first text (waitForStartupFonts()); the worker goes on to Qt's font
+// database, whose readers Qt serialises, so the screen's first text waits only for what is left of it.
 class FontWarmUp {
 public:
     // Starts the worker, which reads the configuration or, after an early read, waits for it. Without a
@@ -25,12 +26,17 @@ public:
     // application that lives until finish().
     void readFontDatabase();
 
+    // Waits for the worker's read of the configuration (at once without a worker). UI thread.
+    void waitForConfiguration();
+
     // Waits for the worker; after it, the worker touches nothing of Qt. UI thread.
     void finish();
 
 private:
     FontWarmUp* m_previous;
     std::promise<bool> m_databaseAllowed;
+    std::promise<void> m_configurationRead;
+    std::future<void> m_configuration = m_configurationRead.get_future();
     bool m_decided = false;
     std::jthread m_worker;
 };
@@ -40,8 +46,9 @@ private:
 // about a millisecond before main(). The next warm-up takes the read over rather than start its own.
 void readFontConfigurationEarly(int argc, char** argv, char** envp);
 
-// Waits for the current warm-up's worker, if there is one. UI thread, before a screen shows its first
-// text: Qt's own read of the configuration would run beside the worker's rather than wait for it.
+// Waits for the current warm-up's read of the configuration, if there is one. UI thread, before a screen
+// shows its first text: Qt's own read of the configuration would run beside the worker's rather than
+// wait for it.
 void waitForStartupFonts();
 
 } // namespace platform::ui

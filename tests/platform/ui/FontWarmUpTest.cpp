@@ -1,5 +1,6 @@
 // The start-up's font worker: it reads Qt's font database only once a Qt application exists and is let
-// through, and its end can be asked for any number of times.
+// through, a screen's wait for it ends with its read of the configuration, and its end can be asked for
+// any number of times.
 #include "platform/ui/FontWarmUp.h"
 
 #include <QApplication>
@@ -19,11 +20,16 @@ TEST(FontWarmUpTest, AWorkerNotLetThroughReadsOnlyTheConfigurationAndNeedsNoQtAp
     EXPECT_EQ(qApp, nullptr);
 }
 
-TEST(FontWarmUpTest, LettingThroughAndWaitingTwiceOrLateAreHarmless) {
-    int argc = 1;
-    char name[] = "font-warm-up-test";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+// A Qt application for the worker's read of Qt's font database.
+class FontWarmUpWithQtTest : public testing::Test {
+protected:
+    int m_argc = 1;
+    char m_name[18] = "font-warm-up-test";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication m_app{m_argc, m_argv};
+};
+
+TEST_F(FontWarmUpWithQtTest, LettingThroughAndWaitingTwiceOrLateAreHarmless) {
     platform::ui::FontWarmUp fonts;
     fonts.readFontDatabase();
     fonts.readFontDatabase();
@@ -32,6 +38,16 @@ TEST(FontWarmUpTest, LettingThroughAndWaitingTwiceOrLateAreHarmless) {
     fonts.finish();
     fonts.readFontDatabase();
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+}
+
+// A screen waits only for the configuration; the worker still goes on to the database afterwards.
+TEST_F(FontWarmUpWithQtTest, WaitingBeforeLettingThroughLeavesTheDatabaseToTheWorker) {
+    platform::ui::FontWarmUp fonts;
+    platform::ui::waitForStartupFonts();
+    fonts.readFontDatabase();
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+    fonts.finish();
+    platform::ui::waitForStartupFonts();
 }
 
 } // namespace

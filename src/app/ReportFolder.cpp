@@ -41,6 +41,16 @@ bool ReportFolder::removeFolder(const QString& cePath) const {
     return CEFile::RemoveDirectoryW(wide(cePath).c_str());
 }
 
+std::optional<QString> ReportFolder::setAsidePath() const {
+    for (int place = 1; place <= kSetAsidePlaces; ++place) {
+        const QString path =
+            m_exportFolder + m_name + kReplacedSuffix + (place > 1 ? QString::number(place) : "");
+        if (!CESystem::FileExists(path) && (!CESystem::DirExists(path) || removeFolder(path)))
+            return path;
+    }
+    return std::nullopt;
+}
+
 Result ReportFolder::begin() {
     m_written.clear();
     CEFile::CreateDirectoryW(wide(m_exportFolder).c_str(), nullptr); // it may be there already
@@ -97,10 +107,19 @@ Result ReportFolder::commit() {
         manifest += file.sha256.toHex() + "  " + file.name.toUtf8() + '\n';
     if (!writeFileThrough(filePath(kManifestName), manifest) || !platform::flushToStorage(partialPath()))
         return Result::Failed;
-    if (CESystem::DirExists(finalPath()) && !removeFolder(finalPath()))
+    std::optional<QString> setAside;
+    if (CESystem::DirExists(finalPath())) {
+        setAside = setAsidePath();
+        if (!setAside || !renameEntry(finalPath(), *setAside))
+            return Result::Failed;
+    }
+    if (!renameEntry(partialPath(), finalPath())) {
+        if (setAside)
+            renameEntry(*setAside, finalPath()); // the earlier report back in its place
         return Result::Failed;
-    if (!renameEntry(partialPath(), finalPath()))
-        return Result::Failed;
+    }
+    if (setAside)
+        removeFolder(*setAside);
     const bool flushed =
         platform::flushToStorage(m_exportFolder) && platform::flushToStorage(parentFolder(m_exportFolder));
     return flushed ? Result::Done : Result::Failed;

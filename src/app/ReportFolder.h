@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class ReportFolder {
 public:
@@ -32,6 +33,7 @@ public:
     static constexpr qint64 kPieceBytes = qint64{1} << 20;
     inline static const QString kManifestName = QStringLiteral("SHA256SUMS");
     inline static const QString kPartialSuffix = QStringLiteral(".partial");
+    inline static const QString kReplacedSuffix = QStringLiteral(".old");
 
     // A report named `name` in the CE folder `exportFolder` (with its trailing separator), whose files
     // are some of `fileNames` and the manifest.
@@ -48,7 +50,10 @@ public:
     // asking `stopRequested` before each.
     Result copyFile(const platform::FileHandle& source, qint64 length, const QString& fileName,
                     const PieceWritten& pieceWritten, const StopRequested& stopRequested);
-    // Writes the manifest and puts the folder in place under the report's name.
+    // Writes the manifest and puts the folder in place under the report's name. An earlier report of
+    // the name is set aside first and removed only once the new one is in place; what of it cannot be
+    // removed (files of other names) stays under the name with kReplacedSuffix ("<name>.old", or
+    // "<name>.old2" and on while that one still holds such files).
     Result commit();
     // Removes the partial folder and what it holds, as far as it can.
     void discard();
@@ -65,6 +70,10 @@ private:
     QString filePath(const QString& fileName) const { return partialPath() + u'\\' + fileName; }
     // Removes the report folder `cePath` with the files of a report in it; false when something stays.
     bool removeFolder(const QString& cePath) const;
+    // A free place to set an earlier report aside, emptied of an older report's files; none when every
+    // place still holds other files.
+    std::optional<QString> setAsidePath() const;
+    static constexpr int kSetAsidePlaces = 9;
 
     QString m_exportFolder;
     QString m_name;

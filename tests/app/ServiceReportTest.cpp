@@ -531,6 +531,34 @@ TEST_F(ServiceReportTest, AFolderLeftByAnEarlierAttemptAndAnEarlierReportOfTheNu
     EXPECT_EQ(harness.boxes().size(), 3);
 }
 
+TEST_F(ServiceReportTest, AnEarlierReportWithAFileOfItsOwnIsSetAsideNotLost) {
+    writeSources(errorLog(5));
+    startPrinter();
+    const QString number = QStringLiteral("6666666666");
+    report(number);
+    device.writeFile(QStringLiteral("Hard Disk/HXN48 Diagnostics Files/6666666666/notes.txt"), "belt worn");
+    writeSources(errorLog(9));
+    report(number);
+    EXPECT_EQ(lastBox().text, saved(number));
+    EXPECT_EQ(contents(folderOf(number) + QStringLiteral("/HXN486666666666 Error_Log.txt")), errorLog(9));
+    EXPECT_EQ(runIn(folderOf(number), QStringLiteral("sha256sum"), {"--check", "--strict", "SHA256SUMS"}), 0);
+    EXPECT_EQ(entries(folderOf(number + QStringLiteral(".old"))), QStringList{"notes.txt"})
+        << "the file the report did not write stays; the earlier report's own files go";
+    EXPECT_EQ(contents(folderOf(number + QStringLiteral(".old")) + QStringLiteral("/notes.txt")),
+              "belt worn");
+
+    // While that place holds the file, the next earlier report goes to the next place.
+    device.writeFile(QStringLiteral("Hard Disk/HXN48 Diagnostics Files/6666666666/photo.txt"), "roller");
+    report(number);
+    EXPECT_EQ(lastBox().text, saved(number));
+    EXPECT_EQ(entries(folderOf(number + QStringLiteral(".old"))), QStringList{"notes.txt"});
+    EXPECT_EQ(entries(folderOf(number + QStringLiteral(".old2"))), QStringList{"photo.txt"});
+    // A report without files of its own leaves nothing aside.
+    report(number);
+    EXPECT_EQ(entries(drive() + u'/' + kExportFolder),
+              (QStringList{number, "6666666666.old", "6666666666.old2"}));
+}
+
 TEST_F(ServiceReportTest, HostileTextsFromOutsideAreEscaped) {
     const QString serial = QStringLiteral("<script>alert('sn')</script>&\"x\"");
     writeSources(QByteArray("2026-12-01 10:22:13 E0412 <script>alert(1)</script> & \"q\" \x01 <b>bold</b>\r\n"

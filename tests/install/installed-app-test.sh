@@ -53,7 +53,8 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ "$missing" = 0 ] || fail "after 60 s the application has not mapped ${wanted[*]}"
-if grep -F "$(cd "$build" && pwd)" <<<"$maps" | grep -q '\.so\|\.dll'; then
+# The second grep reads all it is given: one that stopped early would end the first by SIGPIPE.
+if grep -F "$(cd "$build" && pwd)" <<<"$maps" | grep '\.so\|\.dll' >/dev/null; then
     fail "the installed application maps libraries of the build tree"
 fi
 # The installed USB event command reaches it.

@@ -51,7 +51,10 @@ check no_key_name           -            '[display]\n= eglfs\n'                 
 
 # QMT_DEVICE names the device when --device does not; a relative one is made absolute.
 mkdir -p "$work/relative"
-got=$(cd "$work" && env -u QT_QPA_PLATFORM QMT_DEVICE=relative "$launcher" --print-command | head -n 1)
+# The whole output is taken before its first line: a reader that stops early would end the launcher by
+# SIGPIPE, which pipefail counts as a failure.
+got=$(cd "$work" && env -u QT_QPA_PLATFORM QMT_DEVICE=relative "$launcher" --print-command)
+got=${got%%$'\n'*}
 if [ "$got" != "QMT_DEVICE=$work/relative" ]; then
     echo "FAIL device_from_environment: printed $got"
     failures=$((failures + 1))

@@ -21,8 +21,8 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Program version:", "1105"),
 
     //: Copy to USB: message box when the number holds a character that cannot be part of a file name.
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "This number cannot be part of a file name. Nothing was copied.", "1421"),
+    QT_TRANSLATE_NOOP3("StringTable", "This number cannot be part of a file name. Nothing was copied.",
+                       "1421"),
     //: Copy to USB: message box when a file could not be written to the USB stick; %1 is the file's name.
     QT_TRANSLATE_NOOP3("StringTable",
                        "%1 could not be copied to the USB drive. The drive may be full or removed.", "1422"),
@@ -40,13 +40,15 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Saving on the USB drive…", "1464"),
     //: Service report screen: message box when the report is complete; %1 is its folder on the stick
     //: ("HXN48 Diagnostics Files\0123456789").
-    QT_TRANSLATE_NOOP3("StringTable", "The service report is saved on the USB drive in the folder %1.", "1465"),
+    QT_TRANSLATE_NOOP3("StringTable", "The service report is saved on the USB drive in the folder %1.",
+                       "1465"),
     //: Service report screen: message box when no USB stick is in.
     QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. No report was saved.", "1466"),
     //: Service report screen: message box when the report could not be written to the USB stick.
     QT_TRANSLATE_NOOP3("StringTable",
                        "The report could not be written to the USB drive. The drive may be full or removed. "
-                       "No report was saved.", "1467"),
+                       "No report was saved.",
+                       "1467"),
 
     //: Service report (a web page on the USB stick): the page's language code for the browser, such as
     //: "en", "de" or "ja". Not shown.
@@ -86,8 +88,8 @@ const StringTableEntry kStringTable[] = {
     //: ten-digit number.
     QT_TRANSLATE_NOOP3("StringTable", "The last report of this printer: %1, number %2.", "1486"),
     //: Service report, under the counters, when this printer has had no report on this device before.
-    QT_TRANSLATE_NOOP3("StringTable", "This is the first report of this printer, so there is no change to show.",
-                       "1487"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "This is the first report of this printer, so there is no change to show.", "1487"),
     //: Service report: the heading of the engine geometry record (as on the geometry calibration screen).
     QT_TRANSLATE_NOOP3("StringTable", "Geometry", "1488"),
     //: Service report, geometry: the first value (as on the geometry calibration screen).
@@ -153,9 +155,11 @@ const StringTableEntry kStringTable[] = {
     //: Service report, error log: the header of the column of the messages.
     QT_TRANSLATE_NOOP3("StringTable", "Message", "1517"),
     //: Service report, error log: the note under the table of messages, which says how lines are grouped.
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "A line's message is its text after the date and time; lines with the same message are "
-                       "counted together.", "1518"),
+    QT_TRANSLATE_NOOP3(
+        "StringTable",
+        "A line's message is its text after the date and time; lines with the same message are "
+        "counted together.",
+        "1518"),
     //: Service report: the heading of the list of the files copied beside the report.
     QT_TRANSLATE_NOOP3("StringTable", "Files in this folder", "1519"),
     //: Service report, files: the header of the column of the files' names.
@@ -166,20 +170,27 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "There is no diagnostics results file on this printer.", "1522"),
     //: Service report, files: the last line; SHA256SUMS is a file name and stays as it is.
     QT_TRANSLATE_NOOP3("StringTable",
-                       "The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.", "1523"),
+                       "The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.",
+                       "1523"),
 
-    //: Geometry calibration screen: message box when the value "cut line to leading edge" is outside its tolerance.
+    //: Geometry calibration screen: message box when the value "cut line to leading edge" is outside its
+    //: tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Cut line to leading edge is out of tolerance.", "1106"),
-    //: Geometry calibration screen: message box when the value "leading edge to print line" is outside its tolerance.
+    //: Geometry calibration screen: message box when the value "leading edge to print line" is outside its
+    //: tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Leading edge to print line is out of tolerance.", "1107"),
-    //: Geometry calibration screen: message box when the value "print line to die-cut" is outside its tolerance.
+    //: Geometry calibration screen: message box when the value "print line to die-cut" is outside its
+    //: tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Print line to die-cut is out of tolerance.", "1108"),
-    //: Geometry calibration screen: message box when the value "die-cut to tape out" is outside its tolerance.
+    //: Geometry calibration screen: message box when the value "die-cut to tape out" is outside its
+    //: tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Die-cut to tape out is out of tolerance.", "1109"),
     //: Geometry calibration screen: message box when the rocker step count is outside its tolerance.
     QT_TRANSLATE_NOOP3("StringTable", "Rocker steps are out of tolerance.", "1110"),
-    //: Geometry calibration screen: message box when all five values passed the check and went to the printer.
-    QT_TRANSLATE_NOOP3("StringTable", "All values are within tolerance and have been sent to the printer.", "1111"),
+    //: Geometry calibration screen: message box when all five values passed the check and went to the
+    //: printer.
+    QT_TRANSLATE_NOOP3("StringTable", "All values are within tolerance and have been sent to the printer.",
+                       "1111"),
 
     //: Sensor calibration screen: status line while the printer calibrates (one line, short).
     QT_TRANSLATE_NOOP3("StringTable", "Calibrating…", "1118"),
@@ -202,9 +213,11 @@ const StringTableEntry kStringTable[] = {
 
     //: Calibration history screen: the source of an entry whose values were loaded from the printer.
     QT_TRANSLATE_NOOP3("StringTable", "Printer", "1431"),
-    //: Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.
+    //: Calibration history screen: the source of an entry whose values were loaded from the diagnostics
+    //: results file.
     QT_TRANSLATE_NOOP3("StringTable", "Results file", "1432"),
-    //: Calibration history screen: the source of an entry whose values were the defaults of the settings file.
+    //: Calibration history screen: the source of an entry whose values were the defaults of the settings
+    //: file.
     QT_TRANSLATE_NOOP3("StringTable", "Defaults", "1433"),
     //: Calibration history screen: the source of an entry whose values were typed into the fields.
     QT_TRANSLATE_NOOP3("StringTable", "Typed", "1434"),
@@ -218,7 +231,8 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "No calibration has been sent yet.", "1437"),
 
     //: Geometry calibration screen: message box after the per-value messages; nothing was sent.
-    QT_TRANSLATE_NOOP3("StringTable", "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The values have not been sent to the printer: a value is out of tolerance.", "1130"),
 
     //: Test print screen: status while no label is printing.
     QT_TRANSLATE_NOOP3("StringTable", "Ready", "1113"),

@@ -1,8 +1,8 @@
 // Writing a report's folder on the USB drive through a partial folder, with the digests of its files.
 #include "app/ReportFolder.h"
 
-#include "app/DurableFile.h"
 #include "files/CEFile.h"
+#include "platform/core/FileException.h"
 #include "platform/core/StorageFlush.h"
 #include "system/CESystem.h"
 
@@ -17,6 +17,16 @@ namespace {
 
 std::wstring wide(const QString& text) {
     return text.toStdWString();
+}
+
+// Renames the file or folder `from` to `to`, which must not exist; false when it cannot.
+bool renameEntry(const QString& from, const QString& to) {
+    try {
+        CEFile::Rename(wide(from).c_str(), wide(to).c_str());
+        return true;
+    } catch (const platform::FileException&) {
+        return false;
+    }
 }
 
 // The folder that holds the CE folder `cePath` (given with or without its trailing separator).
@@ -62,7 +72,7 @@ Result ReportFolder::begin() {
 }
 
 Result ReportFolder::writeFile(const QString& fileName, QByteArrayView bytes) {
-    if (!writeFileThrough(filePath(fileName), bytes))
+    if (!platform::writeFileThrough(filePath(fileName), bytes))
         return Result::Failed;
     m_written.append({fileName, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)});
     return Result::Done;
@@ -105,7 +115,8 @@ Result ReportFolder::commit() {
     QByteArray manifest;
     for (const Written& file : m_written)
         manifest += file.sha256.toHex() + "  " + file.name.toUtf8() + '\n';
-    if (!writeFileThrough(filePath(kManifestName), manifest) || !platform::flushToStorage(partialPath()))
+    if (!platform::writeFileThrough(filePath(kManifestName), manifest) ||
+        !platform::flushToStorage(partialPath()))
         return Result::Failed;
     std::optional<QString> setAside;
     if (CESystem::DirExists(finalPath())) {

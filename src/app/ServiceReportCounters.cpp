@@ -1,8 +1,6 @@
 // Reading and replacing the file of the last service reports' counters.
 #include "app/ServiceReportCounters.h"
 
-#include "app/DurableFile.h"
-#include "files/CEFile.h"
 #include "files/CIniFile.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/StorageFlush.h"
@@ -109,9 +107,5 @@ bool recordServiceReport(const ServiceReportRecord& record) {
     platform::appendUtf16Le(bytes, text);
 
     const QString temporary = path + QStringLiteral(".new");
-    if (!writeFileThrough(temporary, bytes)) {
-        CEFile::Remove(temporary.toStdWString().c_str()); // a full store wants its room back
-        return false;
-    }
-    return platform::replaceFileDurably(temporary, path);
+    return platform::writeFileThrough(temporary, bytes) && platform::replaceFileDurably(temporary, path);
 }

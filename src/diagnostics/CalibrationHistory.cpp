@@ -3,7 +3,6 @@
 #include "diagnostics/CalibrationHistory.h"
 
 #include "diagnostics/StringResource.h"
-#include "files/CEFile.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/StorageFlush.h"
 #include "platform/core/Utf16.h"
@@ -179,16 +178,8 @@ bool rewriteHistoryFile(const QString& path, const QList<CalibrationHistoryEntry
     QByteArray bytes("\xFF\xFE", 2);
     for (const CalibrationHistoryEntry& entry : entries)
         appendLine(bytes, FormatCalibrationHistoryLine(entry));
-    FileHandle out = FileHandle::open(temporary, FileHandle::Write, FileHandle::ShareNone,
-                                      FileHandle::Creation::CreateAlways);
-    const bool written = out.isOpen() && out.write(bytes.constData(), bytes.size()) == bytes.size();
-    out.close();
-    if (!written || !platform::flushToStorage(temporary)) {
-        const platform::FileError cause = platform::lastFileError();
-        CEFile::Remove(temporary.toStdWString().c_str()); // a full storage wants its room back
-        platform::setLastFileError(cause);
+    if (!platform::writeFileThrough(temporary, bytes))
         return false;
-    }
     if (keepAside && !platform::replaceFileDurably(path, CESystem::SystemPathName(kKeptAsideFileName)))
         return false;
     return platform::replaceFileDurably(temporary, path);

@@ -64,6 +64,7 @@ const QSet<QString> kPublicPlatform = {
     "deviceEventSocketPath",
     "listenForDeviceEvents",
     "flushToStorage",
+    "writeFileThrough",
     "writeNewFile",
     "replaceFileDurably",
     "setWaitCursorHandler",

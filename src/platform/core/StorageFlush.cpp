@@ -2,6 +2,7 @@
 #include "platform/core/StorageFlush.h"
 
 #include "platform/core/FileError.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathResolver.h"
 
@@ -26,6 +27,21 @@ bool flushToStorage(const QString& cePath) {
     ::close(fd);
     setLastFileError(synced ? FileError::None : fileErrorFromErrno(err, FileError::IoError));
     return synced;
+}
+
+bool writeFileThrough(const QString& cePath, QByteArrayView bytes) {
+    FileHandle file = FileHandle::open(cePath, FileHandle::Write, FileHandle::ShareNone,
+                                       FileHandle::Creation::CreateAlways);
+    if (!file.isOpen())
+        return false;
+    const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes.data(), bytes.size());
+    file.close();
+    if (written == bytes.size() && flushToStorage(cePath))
+        return true;
+    const FileError cause = lastFileError();
+    deleteFile(cePath);
+    setLastFileError(cause);
+    return false;
 }
 
 bool replaceFileDurably(const QString& from, const QString& to) {

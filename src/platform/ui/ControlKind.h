@@ -20,9 +20,9 @@ enum class ControlKind {
 };
 
 // The controls `firstId` to `lastId` (or just `firstId`) are of `kind`.
-struct ControlSpec {
-    ControlSpec(ControlKind kind, int id) : ControlSpec(kind, id, id) {}
-    ControlSpec(ControlKind kind, int firstId, int lastId) : kind(kind), firstId(firstId), lastId(lastId) {}
+struct DeclaredControl {
+    DeclaredControl(ControlKind kind, int id) : DeclaredControl(kind, id, id) {}
+    DeclaredControl(ControlKind kind, int firstId, int lastId) : kind(kind), firstId(firstId), lastId(lastId) {}
 
     ControlKind kind;
     int firstId;

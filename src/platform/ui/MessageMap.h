@@ -48,7 +48,7 @@ struct MessageEntry {
 struct DialogClass {
     const char* name;
     std::vector<MessageEntry> messageMap;
-    std::vector<ControlSpec> controls = {};
+    std::vector<DeclaredControl> controls = {};
 };
 
 // `notification` from control `id` runs `handler`.

@@ -51,13 +51,13 @@ QStringList controlProblems(unsigned templateId, const DialogClass& dialogClass,
     const QString where = QStringLiteral("dialog template %1 of %2: control ")
                               .arg(templateId)
                               .arg(QString::fromUtf8(dialogClass.name));
-    for (const ControlSpec& spec : dialogClass.controls) {
-        for (qint64 id = spec.firstId; id <= spec.lastId; ++id) {
+    for (const DeclaredControl& declared : dialogClass.controls) {
+        for (qint64 id = declared.firstId; id <= declared.lastId; ++id) {
             const QWidget* widget = controls.value(static_cast<int>(id));
-            const QString expected = QString::fromUtf8(controlKindName(spec.kind));
+            const QString expected = QString::fromUtf8(controlKindName(declared.kind));
             if (!widget)
                 problems << where + QStringLiteral("%1 is missing (expected: %2)").arg(id).arg(expected);
-            else if (!isControlKind(*widget, spec.kind))
+            else if (!isControlKind(*widget, declared.kind))
                 problems << where + QStringLiteral("%1 is a %2 (expected: %3)")
                                         .arg(id)
                                         .arg(QString::fromUtf8(widget->metaObject()->className()), expected);

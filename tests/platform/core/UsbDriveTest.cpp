@@ -100,6 +100,24 @@ TEST_F(MountedDrive, AMountedFileSystemIsTheDriveUntilItIsUnmounted) {
     EXPECT_EQ(stickEntries(), QStringList()) << "what was copied is on the stick, not in its folder";
 }
 
+TEST_F(MountedDrive, AWholeFileWrittenThroughIsThereOrGoneAgain) {
+    TestMount mount = TestMount::tmpfs(stick(), 64 * 1024);
+    if (!mount.mounted())
+        GTEST_SKIP() << mount.failure().toStdString();
+    ASSERT_TRUE(writeFileThrough(QStringLiteral("\\Hard Disk\\small.txt"), QByteArray(1000, 'a')));
+    ASSERT_TRUE(writeFileThrough(QStringLiteral("\\Hard Disk\\small.txt"), "b"))
+        << "an existing file is emptied first";
+    QFile small(stick() + QStringLiteral("/small.txt"));
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    EXPECT_EQ(small.readAll(), QByteArray("b"));
+
+    EXPECT_FALSE(writeFileThrough(QStringLiteral("\\Hard Disk\\large.txt"), QByteArray(256 * 1024, 'c')));
+    EXPECT_EQ(lastFileError(), FileError::DiskFull);
+    EXPECT_EQ(stickEntries(), QStringList{"small.txt"}) << "the part that fitted is taken away again";
+    EXPECT_FALSE(writeFileThrough(QStringLiteral("\\Hard Disk\\none\\x.txt"), "x"));
+    EXPECT_EQ(lastFileError(), FileError::PathNotFound);
+}
+
 TEST_F(MountedDrive, ABindMountFromTheSameDeviceCountsAsMounted) {
     // The folder's device is its parent's: only the mount table tells.
     device.makeDir(QStringLiteral("elsewhere"));

@@ -5,9 +5,9 @@
 // report in the screen's language.
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
-#include "diagnostics/CalibrationHistory.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
+#include "service/CalibrationHistory.h"
 #include "support/EngineProcess.h"
 #include "support/TestMount.h"
 

@@ -11,6 +11,7 @@
 #include "support/ErrorLogReference.h"
 
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <cstdint>
 #include <cstdio>
 
@@ -71,10 +72,14 @@ void checkSummary(std::uint32_t h, const QStringList& expected) {
     }
     fuzz::check(counted <= tail.size());
     for (const QString& line : tail) {
-        QXmlStreamReader xml(QStringLiteral("<li>") + htmlEscaped(line) + QStringLiteral("</li>"));
+        // As the report's page holds it, the line reads back as XML.
+        QByteArray item;
+        QXmlStreamWriter writer(&item);
+        writer.writeTextElement(QStringLiteral("li"), xmlCharacters(line));
+        QXmlStreamReader xml(item);
         xml.readNextStartElement();
         xml.readElementText();
-        fuzz::check(!xml.hasError());
+        fuzz::check(!xml.hasError() && !writer.hasError());
     }
 }
 

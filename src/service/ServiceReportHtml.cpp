@@ -4,6 +4,7 @@
 #include "service/ProgramVersion.h"
 
 #include <QStringBuilder>
+#include <QXmlStreamWriter>
 #include <cstdlib>
 
 using namespace reporttext;
@@ -11,9 +12,10 @@ using namespace reporttext;
 namespace {
 
 // The page's style: the system's sans-serif font, tables with thin rules, the log lines kept as they
-// are but wrapped anywhere, so that nothing runs off a narrow window or a printed page.
+// are but wrapped anywhere, so that nothing runs off a narrow window or a printed page. A style is raw
+// text in HTML, where no character reference is read: it holds no character that XML escapes.
 const char16_t kStyle[] = uR"(
-body { font-family: system-ui, "Segoe UI", "DejaVu Sans", "IPAexGothic", sans-serif; color: #1a1a1a;
+body { font-family: system-ui, 'Segoe UI', 'DejaVu Sans', 'IPAexGothic', sans-serif; color: #1a1a1a;
        max-width: 60rem; margin: 1.5rem auto; padding: 0 1rem; line-height: 1.4; }
 h1 { color: #163d6b; font-size: 1.6rem; margin-bottom: 0.5rem; }
 h2 { color: #163d6b; font-size: 1.2rem; margin-top: 1.8rem; border-bottom: 1px solid #9fb3c8; }
@@ -21,7 +23,7 @@ table { border-collapse: collapse; margin: 0.5rem 0; }
 th, td { border: 1px solid #c8d2dc; padding: 0.2rem 0.6rem; text-align: left; vertical-align: top; }
 th { background: #eef2f6; font-weight: 600; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; }
-ol.log { font-family: "DejaVu Sans Mono", Consolas, monospace; font-size: 0.85rem; padding-left: 4.5rem; }
+ol.log { font-family: 'DejaVu Sans Mono', Consolas, monospace; font-size: 0.85rem; padding-left: 4.5rem; }
 ol.log li, td.message { white-space: pre-wrap; overflow-wrap: anywhere; }
 p.note { color: #4a5560; }
 @media print { body { margin: 0; max-width: none; } h2 { break-after: avoid; } }
@@ -30,36 +32,56 @@ p.note { color: #4a5560; }
 constexpr int kSensorCount = 7;
 constexpr int kNamedGeometryWords = 5;
 
-QString attribute(QStringView name, QStringView value) {
-    return u' ' % name % u"=\"" % htmlEscaped(value) % u'"';
-}
+// The page's elements, written through QXmlStreamWriter, which escapes every text and attribute value;
+// each text first goes through xmlCharacters().
+class PageWriter {
+public:
+    explicit PageWriter(QByteArray* out) : m_xml(out) {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(1);
+    }
 
-// An element with text content; `id` becomes its id when given.
-QString element(QStringView tag, QStringView text, QStringView id = {}, QStringView cls = {}) {
-    QString open = u'<' % tag;
-    if (!id.isEmpty())
-        open += attribute(u"id", id);
-    if (!cls.isEmpty())
-        open += attribute(u"class", cls);
-    return open % u'>' % htmlEscaped(text) % u"</" % tag % u'>';
-}
+    void start(const QString& tag, const QString& id = {}, const QString& cls = {}) {
+        m_xml.writeStartElement(tag);
+        attribute(QStringLiteral("id"), id);
+        attribute(QStringLiteral("class"), cls);
+    }
+    void end() { m_xml.writeEndElement(); }
+    // An attribute of the element just started; none when `value` is empty.
+    void attribute(const QString& name, const QString& value) {
+        if (!value.isEmpty())
+            m_xml.writeAttribute(name, xmlCharacters(value));
+    }
+    // An element with text content; `id` and `cls` become its id and class when given.
+    void element(const QString& tag, const QString& text, const QString& id = {}, const QString& cls = {}) {
+        start(tag, id, cls);
+        m_xml.writeCharacters(xmlCharacters(text));
+        end();
+    }
+    // A row of header cells.
+    void headerRow(std::initializer_list<QString> names) {
+        start(QStringLiteral("tr"));
+        for (const QString& name : names)
+            element(QStringLiteral("th"), name);
+        end();
+    }
+    // A row of a table of facts: the name, then the value in a cell of its own id.
+    void factRow(const QString& name, const QString& value, const QString& id, const QString& cls = {}) {
+        start(QStringLiteral("tr"));
+        element(QStringLiteral("th"), name);
+        element(QStringLiteral("td"), value, id, cls);
+        end();
+    }
+    void heading(const QString& text, int level = 2) { element(QStringLiteral("h%1").arg(level), text); }
+    void note(const QString& text, const QString& id = {}) {
+        element(QStringLiteral("p"), text, id, QStringLiteral("note"));
+    }
 
-// A row of header cells.
-QString headerRow(std::initializer_list<QString> names) {
-    QString row = QStringLiteral("<tr>");
-    for (const QString& name : names)
-        row += element(u"th", name);
-    return row + QStringLiteral("</tr>\n");
-}
+    QXmlStreamWriter& xml() { return m_xml; }
 
-// A row of a table of facts: the name, then the value in a cell of its own id.
-QString factRow(const QString& name, const QString& value, QStringView id, QStringView cls = {}) {
-    return u"<tr>" % element(u"th", name) % element(u"td", value, id, cls) % u"</tr>\n";
-}
-
-QString table(QStringView id, const QString& rows) {
-    return u"<table" % attribute(u"id", id) % u">\n" % rows % u"</table>\n";
-}
+private:
+    QXmlStreamWriter m_xml;
+};
 
 // The local time and its offset from UTC: "2026-12-01 10:22:13 UTC+01:00".
 QString readableTime(const QDateTime& time) {
@@ -83,148 +105,165 @@ QString twoDecimals(double value) {
     return QString::asprintf("%.2f", value);
 }
 
-QString identitySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
+void identitySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const PrinterSnapshot& p = c.printer;
-    return element(u"h2", t(PrinterHeading)) %
-           table(u"identity",
-                 factRow(t(Model), p.model, u"model") % factRow(t(Serial), p.serial, u"serial") %
-                     factRow(t(FirmwareVersion), p.firmwareVersion, u"firmware") %
-                     factRow(t(SoftwareVersion), p.softwareVersion, u"software") %
-                     factRow(t(ProgramVersion), QString::fromUtf16(kProgramVersion), u"program"));
+    w.heading(t(PrinterHeading));
+    w.start(QStringLiteral("table"), QStringLiteral("identity"));
+    w.factRow(t(Model), p.model, QStringLiteral("model"));
+    w.factRow(t(Serial), p.serial, QStringLiteral("serial"));
+    w.factRow(t(FirmwareVersion), p.firmwareVersion, QStringLiteral("firmware"));
+    w.factRow(t(SoftwareVersion), p.softwareVersion, QStringLiteral("software"));
+    w.factRow(t(ProgramVersion), QString::fromUtf16(kProgramVersion), QStringLiteral("program"));
+    w.end();
 }
 
-QString countersSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
+void countersSection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const PrinterSnapshot& p = c.printer;
-    const auto row = [&](unsigned name, QStringView key, quint32 now, quint32 before) -> QString {
+    const QString number = QStringLiteral("number");
+    const auto row = [&](unsigned name, const QString& key, quint32 now, quint32 before) {
         const QString since = c.previous ? change(now, before) : QStringLiteral("\u2013");
-        return u"<tr>" % element(u"th", t(name)) %
-               element(u"td", QString::number(now), QString(key % u"-now"), u"number") %
-               element(u"td", since, QString(key % u"-change"), u"number") % u"</tr>\n";
+        w.start(QStringLiteral("tr"));
+        w.element(QStringLiteral("th"), t(name));
+        w.element(QStringLiteral("td"), QString::number(now), key + QStringLiteral("-now"), number);
+        w.element(QStringLiteral("td"), since, key + QStringLiteral("-change"), number);
+        w.end();
     };
-    const QString note =
-        c.previous ? t(LastReport).arg(readableTime(c.previous->time), c.previous->number) : t(FirstReport);
-    return element(u"h2", t(CountersHeading)) %
-           table(u"counters",
-                 headerRow({t(Counter), t(Now), t(Change)}) %
-                     row(Labels, u"labels", p.labels, c.previous ? c.previous->labels : 0) %
-                     row(DotLines, u"dotlines", p.dotLines, c.previous ? c.previous->dotLines : 0)) %
-           element(u"p", note, u"last-report", u"note") % u'\n';
+    w.heading(t(CountersHeading));
+    w.start(QStringLiteral("table"), QStringLiteral("counters"));
+    w.headerRow({t(Counter), t(Now), t(Change)});
+    row(Labels, QStringLiteral("labels"), p.labels, c.previous ? c.previous->labels : 0);
+    row(DotLines, QStringLiteral("dotlines"), p.dotLines, c.previous ? c.previous->dotLines : 0);
+    w.end();
+    w.note(c.previous ? t(LastReport).arg(readableTime(c.previous->time), c.previous->number)
+                      : t(FirstReport),
+           QStringLiteral("last-report"));
 }
 
-QString geometrySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
+void geometrySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const QuartzSensorVariables& g = c.printer.sensors.geometry;
     const unsigned names[kNamedGeometryWords] = {CutLineToLeadingEdge, LeadingEdgeToPrintLine,
                                                  PrintLineToDiecut, DiecutToTapeOut, RockerSteps};
-    QString rows;
+    w.heading(t(GeometryHeading));
+    w.start(QStringLiteral("table"), QStringLiteral("geometry"));
     for (int i = 0; i < kNamedGeometryWords; ++i)
-        rows += factRow(t(names[i]), QString::number(g.word(i)), QStringLiteral("geometry-%1").arg(i + 1),
-                        u"number");
+        w.factRow(t(names[i]), QString::number(g.word(i)), QStringLiteral("geometry-%1").arg(i + 1),
+                  QStringLiteral("number"));
     QStringList rest;
     for (int i = kNamedGeometryWords; i < QuartzSensorVariables::kWordCount; ++i)
         rest << QString::number(g.word(i));
-    rows += factRow(t(FurtherWords), rest.join(u' '), u"geometry-rest");
-    return element(u"h2", t(GeometryHeading)) % table(u"geometry", rows);
+    w.factRow(t(FurtherWords), rest.join(u' '), QStringLiteral("geometry-rest"));
+    w.end();
 }
 
-QString sensorsSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
+void sensorsSection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const SensorReading& r = c.printer.sensors;
-    QString states;
+    w.heading(t(SensorsHeading));
+    w.start(QStringLiteral("table"), QStringLiteral("sensors"));
     for (int i = 0; i < kSensorCount; ++i) {
         const bool on = (r.bits & (1 << i)) != 0;
-        states += factRow(t(SensorName).arg(i + 1), t(on ? On : Off), QStringLiteral("sensor-%1").arg(i + 1));
+        w.factRow(t(SensorName).arg(i + 1), t(on ? On : Off), QStringLiteral("sensor-%1").arg(i + 1));
     }
-    states +=
-        factRow(t(StateWord), QStringLiteral("0x%1").arg(static_cast<quint32>(r.bits), 8, 16, QChar(u'0')),
-                u"sensor-bits");
-    const auto reading = [&](unsigned name, QStringView key, const QString& value,
-                             const QString& raw) -> QString {
-        return u"<tr>" % element(u"th", t(name)) % element(u"td", value, key, u"number") %
-               element(u"td", raw, raw.isEmpty() ? QString() : QString(key % u"-raw"), u"number") %
-               u"</tr>\n";
+    w.factRow(t(StateWord), QStringLiteral("0x%1").arg(static_cast<quint32>(r.bits), 8, 16, QChar(u'0')),
+              QStringLiteral("sensor-bits"));
+    w.end();
+
+    const QString number = QStringLiteral("number");
+    const auto reading = [&](unsigned name, const QString& key, const QString& value, const QString& raw) {
+        w.start(QStringLiteral("tr"));
+        w.element(QStringLiteral("th"), t(name));
+        w.element(QStringLiteral("td"), value, key, number);
+        w.element(QStringLiteral("td"), raw, raw.isEmpty() ? QString() : key + QStringLiteral("-raw"),
+                  number);
+        w.end();
     };
-    const QString readings =
-        headerRow({QString(), t(Value), t(RawWord)}) %
-        reading(FirstAnalogue, u"analogue-1", twoDecimals(r.firstScaled()),
-                QString::number(r.firstAnalogue)) %
-        reading(SecondAnalogue, u"analogue-2", twoDecimals(r.secondScaled()),
-                QString::number(r.secondAnalogue)) %
-        reading(Temperature, u"temperature", QString::asprintf("%.2f\u00B0C", r.temperature), QString());
-    return element(u"h2", t(SensorsHeading)) % table(u"sensors", states) % table(u"readings", readings);
+    w.start(QStringLiteral("table"), QStringLiteral("readings"));
+    w.headerRow({QString(), t(Value), t(RawWord)});
+    reading(FirstAnalogue, QStringLiteral("analogue-1"), twoDecimals(r.firstScaled()),
+            QString::number(r.firstAnalogue));
+    reading(SecondAnalogue, QStringLiteral("analogue-2"), twoDecimals(r.secondScaled()),
+            QString::number(r.secondAnalogue));
+    reading(Temperature, QStringLiteral("temperature"), QString::asprintf("%.2f\u00B0C", r.temperature),
+            QString());
+    w.end();
 }
 
 // The geometry records sent to the printer, the newest first.
-QString historySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
-    const QString heading = element(u"h2", t(HistoryHeading));
-    if (c.history.isEmpty())
-        return heading % element(u"p", t(NoHistory), u"history", u"note") % u'\n';
-    QString rows = headerRow({t(Time), t(Source), t(ValuesBefore), t(ValuesSent)});
-    for (auto entry = c.history.crbegin(); entry != c.history.crend(); ++entry)
-        rows += u"<tr>" % element(u"td", readableTime(entry->time)) %
-                element(u"td", t.source(entry->source)) % element(u"td", GeometryValuesText(entry->before)) %
-                element(u"td", GeometryValuesText(entry->after)) % u"</tr>\n";
-    return heading % table(u"history", rows);
+void historySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
+    w.heading(t(HistoryHeading));
+    if (c.history.isEmpty()) {
+        w.note(t(NoHistory), QStringLiteral("history"));
+        return;
+    }
+    w.start(QStringLiteral("table"), QStringLiteral("history"));
+    w.headerRow({t(Time), t(Source), t(ValuesBefore), t(ValuesSent)});
+    const QString td = QStringLiteral("td");
+    for (auto entry = c.history.crbegin(); entry != c.history.crend(); ++entry) {
+        w.start(QStringLiteral("tr"));
+        w.element(td, readableTime(entry->time));
+        w.element(td, t.source(entry->source));
+        w.element(td, GeometryValuesText(entry->before));
+        w.element(td, GeometryValuesText(entry->after));
+        w.end();
+    }
+    w.end();
 }
 
-QString errorLogSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
-    QString out = element(u"h2", t(ErrorLogHeading));
-    if (!c.errorLogFound)
-        return out % element(u"p", t(NoErrorLog), u"error-log", u"note") % u'\n';
-    if (c.lastLines.isEmpty())
-        return out % element(u"p", t(EmptyErrorLog), u"error-log", u"note") % u'\n';
-    out += element(u"p", t(LastLines).arg(c.lastLines.size()).arg(c.errorLogLines), u"error-log") % u'\n';
+void errorLogSection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
+    const QString id = QStringLiteral("error-log");
+    w.heading(t(ErrorLogHeading));
+    if (!c.errorLogFound) {
+        w.note(t(NoErrorLog), id);
+        return;
+    }
+    if (c.lastLines.isEmpty()) {
+        w.note(t(EmptyErrorLog), id);
+        return;
+    }
+    w.element(QStringLiteral("p"), t(LastLines).arg(c.lastLines.size()).arg(c.errorLogLines), id);
 
-    QString rows = headerRow({t(Lines), t(Message)});
-    for (const ErrorLogMessageCount& count : countErrorLogMessages(c.lastLines))
-        rows += u"<tr>" % element(u"td", QString::number(count.lines), {}, u"number") %
-                element(u"td", count.message, {}, u"message") % u"</tr>\n";
-    out += element(u"h3", t(MessagesHeading)) % table(u"error-log-messages", rows) %
-           element(u"p", t(MessageRule), {}, u"note") % u'\n';
+    w.heading(t(MessagesHeading), 3);
+    w.start(QStringLiteral("table"), QStringLiteral("error-log-messages"));
+    w.headerRow({t(Lines), t(Message)});
+    for (const ErrorLogMessageCount& count : countErrorLogMessages(c.lastLines)) {
+        w.start(QStringLiteral("tr"));
+        w.element(QStringLiteral("td"), QString::number(count.lines), {}, QStringLiteral("number"));
+        w.element(QStringLiteral("td"), count.message, {}, QStringLiteral("message"));
+        w.end();
+    }
+    w.end();
+    w.note(t(MessageRule));
 
     const qint64 first = c.errorLogLines - c.lastLines.size() + 1;
-    out += u"<ol" % attribute(u"id", u"error-log-lines") % attribute(u"class", u"log") %
-           attribute(u"start", QString::number(first)) % u">\n";
+    w.start(QStringLiteral("ol"), QStringLiteral("error-log-lines"), QStringLiteral("log"));
+    w.attribute(QStringLiteral("start"), QString::number(first));
     for (const QString& line : c.lastLines)
-        out += element(u"li", line) % u'\n';
-    return out % u"</ol>\n";
+        w.element(QStringLiteral("li"), line);
+    w.end();
 }
 
-QString filesSection(const ServiceReportContent& c, const ServiceReportTexts& t) {
-    QString rows = headerRow({t(File), t(Size)});
-    for (const ServiceReportContent::File& file : c.files)
-        rows += u"<tr>" % element(u"td", file.name) %
-                element(u"td", QString::number(file.bytes), {}, u"number") % u"</tr>\n";
-    QString out = element(u"h2", t(FilesHeading)) % table(u"files", rows);
+void filesSection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
+    w.heading(t(FilesHeading));
+    w.start(QStringLiteral("table"), QStringLiteral("files"));
+    w.headerRow({t(File), t(Size)});
+    for (const ServiceReportContent::File& file : c.files) {
+        w.start(QStringLiteral("tr"));
+        w.element(QStringLiteral("td"), file.name);
+        w.element(QStringLiteral("td"), QString::number(file.bytes), {}, QStringLiteral("number"));
+        w.end();
+    }
+    w.end();
     if (!c.resultsFileFound)
-        out += element(u"p", t(NoResultsFile), u"no-results-file", u"note") % u'\n';
-    return out % element(u"p", t(ChecksumsNote), {}, u"note") % u'\n';
+        w.note(t(NoResultsFile), QStringLiteral("no-results-file"));
+    w.note(t(ChecksumsNote));
 }
 
 } // namespace
 
-QString htmlEscaped(QStringView text) {
+QString xmlCharacters(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'&':
-            out += QStringLiteral("&amp;");
-            continue;
-        case u'<':
-            out += QStringLiteral("&lt;");
-            continue;
-        case u'>':
-            out += QStringLiteral("&gt;");
-            continue;
-        case u'"':
-            out += QStringLiteral("&quot;");
-            continue;
-        case u'\'':
-            out += QStringLiteral("&#39;");
-            continue;
-        default:
-            break;
-        }
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             out += c;
             out += text[++i];
@@ -240,17 +279,41 @@ QString htmlEscaped(QStringView text) {
 
 QByteArray serviceReportHtml(const ServiceReportContent& c, const ServiceReportTexts& t) {
     const PrinterSnapshot& p = c.printer;
-    const QString title = t(Title) % u" \u2013 " % p.model % u' ' % p.serial;
-    const QString head = u"<!DOCTYPE html>\n<html" % attribute(u"lang", t(LanguageTag)) %
-                         u">\n<head>\n<meta charset=\"utf-8\" />\n"
-                         u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n" %
-                         element(u"title", title) % u"\n<style>" % QStringView(kStyle) %
-                         u"</style>\n</head>\n";
-    const QString top = element(u"h1", t(Title)) %
-                        table(u"report", factRow(t(ReportNumber), c.number, u"report-number") %
-                                             factRow(t(ReportTime), readableTime(p.time), u"report-time"));
-    const QString body = u"<body>\n" % top % identitySection(c, t) % countersSection(c, t) %
-                         geometrySection(c, t) % sensorsSection(c, t) % historySection(c, t) %
-                         errorLogSection(c, t) % filesSection(c, t) % u"</body>\n</html>\n";
-    return (head % body).toUtf8();
+    QByteArray page;
+    PageWriter w(&page);
+    QXmlStreamWriter& xml = w.xml();
+    // The first line of the page is its document type, with no line before it.
+    xml.setAutoFormatting(false);
+    xml.writeDTD(QStringLiteral("<!DOCTYPE html>\n"));
+    xml.setAutoFormatting(true);
+    w.start(QStringLiteral("html"));
+    xml.writeAttribute(QStringLiteral("lang"), xmlCharacters(t(LanguageTag)));
+
+    w.start(QStringLiteral("head"));
+    xml.writeEmptyElement(QStringLiteral("meta"));
+    xml.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
+    xml.writeEmptyElement(QStringLiteral("meta"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("viewport"));
+    xml.writeAttribute(QStringLiteral("content"), QStringLiteral("width=device-width, initial-scale=1"));
+    w.element(QStringLiteral("title"), t(Title) % u" \u2013 " % p.model % u' ' % p.serial);
+    w.start(QStringLiteral("style"));
+    xml.writeCharacters(QString::fromUtf16(kStyle));
+    w.end();
+    w.end();
+
+    w.start(QStringLiteral("body"));
+    w.element(QStringLiteral("h1"), t(Title));
+    w.start(QStringLiteral("table"), QStringLiteral("report"));
+    w.factRow(t(ReportNumber), c.number, QStringLiteral("report-number"));
+    w.factRow(t(ReportTime), readableTime(p.time), QStringLiteral("report-time"));
+    w.end();
+    identitySection(w, c, t);
+    countersSection(w, c, t);
+    geometrySection(w, c, t);
+    sensorsSection(w, c, t);
+    historySection(w, c, t);
+    errorLogSection(w, c, t);
+    filesSection(w, c, t);
+    xml.writeEndDocument();
+    return page;
 }

@@ -1,9 +1,10 @@
 // The service report as one self-contained HTML page: UTF-8 with its character set declared, the style
 // in the page itself, no script, no image and no link, so that any browser on any laptop shows it as it
-// is. Every text from outside (the printer's answers, the results file's serial, the error log's lines,
-// the number typed) is escaped, and characters that a page cannot hold become U+FFFD; the page is also
-// well-formed XML. The figures stand in cells with an id of their own ("labels-now", "sensor-3",
-// "analogue-1-raw"), and the texts come in the language of the library the screen was opened in.
+// is. It is written as XML (QXmlStreamWriter), so that it is well-formed and every text from outside
+// (the printer's answers, the results file's serial, the error log's lines, the number typed) is
+// escaped; characters that a page cannot hold become U+FFFD. The figures stand in cells with an id of
+// their own ("labels-now", "sensor-3", "analogue-1-raw"), and the texts come in the language of the
+// library the screen was opened in.
 #pragma once
 
 #include "service/ErrorLogSummary.h"
@@ -37,7 +38,6 @@ struct ServiceReportContent {
 // The page, UTF-8.
 QByteArray serviceReportHtml(const ServiceReportContent& content, const ServiceReportTexts& texts);
 
-// `text` as HTML text or attribute value: the five characters that mark up escaped, and the characters
-// that XML 1.0 does not allow (controls other than tab and line ends, lone surrogates, U+FFFE and
-// U+FFFF) as U+FFFD.
-QString htmlEscaped(QStringView text);
+// `text` with the characters that XML 1.0 does not allow (controls other than tab and line ends, lone
+// surrogates, U+FFFE and U+FFFF) as U+FFFD: what the page holds of a text from outside.
+QString xmlCharacters(QStringView text);

@@ -106,11 +106,21 @@ TEST_F(ServiceReportCountersTest, ADamagedOrOversizedFileIsReadAsNoneAndReplaced
     EXPECT_EQ(lastServiceReport(QStringLiteral("SN1"))->labels, 7u);
 }
 
+// The text of the element with id `id` in `page`, read as XML; the reader's error when it is not XML.
+QString xmlTextOf(const QByteArray& page, QStringView id) {
+    QXmlStreamReader xml(page);
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
+        if (xml.isStartElement() && xml.attributes().value(QLatin1StringView("id")) == id)
+            text = xml.readElementText();
+    return xml.hasError() ? QStringLiteral("not XML: ") + xml.errorString() : text;
+}
+
 TEST(ServiceReportHtml, TextsAreEscapedAndWhatAPageCannotHoldIsReplaced) {
     const std::pair<QString, QString> cases[] = {
-        {"<script>alert('x')</script>", "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"},
-        {"a & b \"c\"", "a &amp; b &quot;c&quot;"},
-        {"&amp;", "&amp;amp;"},
+        {"<script>alert('x')</script>", "<script>alert('x')</script>"},
+        {"a & b \"c\"", "a & b \"c\""},
+        {"&amp; ]]> <!-- -->", "&amp; ]]> <!-- -->"},
         {"tab\tline\nreturn\r", "tab\tline\nreturn\r"},
         {QString::fromUtf16(u"\u0001\u001F\u007F"), QString::fromUtf16(u"\uFFFD\uFFFD\uFFFD")},
         {QString(QChar(0xFFFE)) + QChar(0xFFFF), QString::fromUtf16(u"\uFFFD\uFFFD")},
@@ -118,13 +128,19 @@ TEST(ServiceReportHtml, TextsAreEscapedAndWhatAPageCannotHoldIsReplaced) {
         {QString::fromUtf16(u"\U0001F600 \u6F22\u5B57 \u00E4"),
          QString::fromUtf16(u"\U0001F600 \u6F22\u5B57 \u00E4")},
     };
-    for (const auto& [text, escaped] : cases) {
-        EXPECT_EQ(htmlEscaped(text), escaped) << text.toStdString();
-        // As the text of an element, it reads back as XML, whatever was replaced.
-        QXmlStreamReader xml(QStringLiteral("<p>") + htmlEscaped(text) + QStringLiteral("</p>"));
-        xml.readNextStartElement();
-        xml.readElementText();
-        EXPECT_FALSE(xml.hasError()) << text.toStdString() << ": " << xml.errorString().toStdString();
+    for (const auto& [text, held] : cases) {
+        EXPECT_EQ(xmlCharacters(text), held) << text.toStdString();
+        // In the page, the text reads back as the page holds it, and none of it is markup.
+        ServiceReportContent content;
+        content.printer.model = text;
+        content.printer.serial = QStringLiteral("SN1");
+        const QByteArray page = serviceReportHtml(content, ServiceReportTexts());
+        // XML reads a line end in text as a line feed.
+        QString readBack = held;
+        readBack.replace(u'\r', u'\n');
+        EXPECT_EQ(xmlTextOf(page, u"model"), readBack) << text.toStdString();
+        EXPECT_FALSE(page.contains("<script")) << text.toStdString();
+        EXPECT_FALSE(page.contains("\x01")) << text.toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/ServiceReportHtml.h"
 
 #include "app/ProgramVersion.h"
+#include "platform/core/PrintFormat.h"
 
 #include <QStringBuilder>
 #include <cstdlib>
@@ -80,7 +81,7 @@ QString change(quint32 now, quint32 before) {
 
 // A reading in display units with two decimals, as the sensor readout shows it.
 QString twoDecimals(double value) {
-    return QString::asprintf("%.2f", value);
+    return platform::printFormat("%.2f", value);
 }
 
 QString identitySection(const ServiceReportContent& c, const ServiceReportTexts& t) {
@@ -148,7 +149,7 @@ QString sensorsSection(const ServiceReportContent& c, const ServiceReportTexts& 
                 QString::number(r.firstAnalogue)) %
         reading(SecondAnalogue, u"analogue-2", twoDecimals(r.secondScaled()),
                 QString::number(r.secondAnalogue)) %
-        reading(Temperature, u"temperature", QString::asprintf("%.2f\u00B0C", r.temperature), QString());
+        reading(Temperature, u"temperature", platform::printFormat("%.2f\u00B0C", r.temperature), QString());
     return element(u"h2", t(SensorsHeading)) % table(u"sensors", states) % table(u"readings", readings);
 }
 

@@ -1,6 +1,7 @@
 // Writing the service report's page.
 #include "service/ServiceReportHtml.h"
 
+#include "platform/core/PrintFormat.h"
 #include "service/ProgramVersion.h"
 
 #include <QStringBuilder>
@@ -102,7 +103,7 @@ QString change(quint32 now, quint32 before) {
 
 // A reading in display units with two decimals, as the sensor readout shows it.
 QString twoDecimals(double value) {
-    return QString::asprintf("%.2f", value);
+    return platform::printFormat("%.2f", value);
 }
 
 void identitySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
@@ -182,7 +183,7 @@ void sensorsSection(PageWriter& w, const ServiceReportContent& c, const ServiceR
             QString::number(r.firstAnalogue));
     reading(SecondAnalogue, QStringLiteral("analogue-2"), twoDecimals(r.secondScaled()),
             QString::number(r.secondAnalogue));
-    reading(Temperature, QStringLiteral("temperature"), QString::asprintf("%.2f\u00B0C", r.temperature),
+    reading(Temperature, QStringLiteral("temperature"), platform::printFormat("%.2f\u00B0C", r.temperature),
             QString());
     w.end();
 }

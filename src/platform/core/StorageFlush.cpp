@@ -53,12 +53,8 @@ bool replaceFileDurably(const QString& from, const QString& to) {
     return flushToStorage(separator > 0 ? to.left(separator) : QStringLiteral("\\"));
 }
 
-QString partialCopyName(const QString& target) {
-    return target + QStringLiteral(".partial");
-}
-
 bool copyFileDurably(const QString& source, const QString& target) {
-    const QString partial = partialCopyName(target);
+    const QString partial = target + QStringLiteral(".partial");
     if (copyFile(source, partial, false) && flushToStorage(partial) && replaceFileDurably(partial, target))
         return true;
     const FileError cause = lastFileError();

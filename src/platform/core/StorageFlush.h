@@ -25,12 +25,9 @@ QMT_SUPPORT_EXPORT bool writeFileThrough(const QString& cePath, QByteArrayView b
 // `to` still holds what it held.
 QMT_SUPPORT_EXPORT bool replaceFileDurably(const QString& from, const QString& to);
 
-// The temporary name beside `target` that copyFileDurably() copies into: `target` + ".partial".
-QMT_SUPPORT_EXPORT QString partialCopyName(const QString& target);
-
 // Copies the file `source` into the place of `target` so that `target` holds its old file or the whole
 // new one at every moment, also when the process is killed or the storage fills: the copy goes to
-// partialCopyName(target) in the same folder (one left by an earlier copy that was cut short is
+// `target` + ".partial" in the same folder (one left by an earlier copy that was cut short is
 // replaced), is written through, and then takes the place of `target` in one step. A copy that fails
 // removes only its temporary file. False on failure, with the reason in the thread's last file error.
 QMT_SUPPORT_EXPORT bool copyFileDurably(const QString& source, const QString& target);

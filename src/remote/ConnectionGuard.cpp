@@ -32,7 +32,8 @@ ConnectionGuard::ConnectionGuard(QTcpSocket* socket, const ConnectionLimits& lim
 ConnectionGuard* ConnectionGuard::of(QTcpSocket* socket) {
     // Only a guard carries this name among a socket's children.
     QObject* child =
-        socket ? socket->findChild<QObject*>(QStringLiteral("ConnectionGuard"), Qt::FindDirectChildrenOnly) : nullptr;
+        socket ? socket->findChild<QObject*>(QStringLiteral("ConnectionGuard"), Qt::FindDirectChildrenOnly)
+               : nullptr;
     return static_cast<ConnectionGuard*>(child);
 }
 

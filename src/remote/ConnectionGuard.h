@@ -50,10 +50,10 @@ private:
     QElapsedTimer m_lastActive;
     int m_pending = 0;
     bool m_closing = false;
-    qsizetype m_lineBytes = 0;  // of the request line so far
-    qsizetype m_headBytes = 0;  // of the header block so far
-    qsizetype m_bodyBytes = 0;  // after the header block
+    qsizetype m_lineBytes = 0; // of the request line so far
+    qsizetype m_headBytes = 0; // of the header block so far
+    qsizetype m_bodyBytes = 0; // after the header block
     bool m_lineDone = false;
     bool m_headDone = false;
-    QByteArray m_tail;          // the last bytes of the header block, for its end across chunks
+    QByteArray m_tail; // the last bytes of the header block, for its end across chunks
 };

@@ -51,9 +51,9 @@ QByteArray subjectAltNames(const QHostAddress& address) {
     QList<QByteArray> names{"DNS:localhost", "IP:127.0.0.1", "IP:::1"};
     const QString host = QHostInfo::localHostName();
     // Only a plain host name goes into the configuration text.
-    if (!host.isEmpty() && host.size() < 64 &&
-        std::all_of(host.begin(), host.end(),
-                    [](QChar c) { return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'.'; }))
+    if (!host.isEmpty() && host.size() < 64 && std::all_of(host.begin(), host.end(), [](QChar c) {
+            return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'.';
+        }))
         names.append("DNS:" + host.toLatin1());
     if (!address.isNull() && !address.isLoopback() && address != QHostAddress(QHostAddress::AnyIPv4) &&
         address != QHostAddress(QHostAddress::AnyIPv6))
@@ -78,7 +78,8 @@ bool makeCredentials(const QHostAddress& address, QByteArray& keyPem, QByteArray
         X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds) &&
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char*>("qmt-remote"), -1, -1, 0) == 1 &&
-        X509_set_issuer_name(certificate.get(), name) == 1 && X509_set_pubkey(certificate.get(), key.get()) == 1 &&
+        X509_set_issuer_name(certificate.get(), name) == 1 &&
+        X509_set_pubkey(certificate.get(), key.get()) == 1 &&
         addExtension(certificate.get(), NID_basic_constraints, "critical,CA:FALSE") &&
         addExtension(certificate.get(), NID_key_usage, "critical,digitalSignature") &&
         addExtension(certificate.get(), NID_ext_key_usage, "serverAuth") &&
@@ -130,7 +131,8 @@ bool belongTogether(const QByteArray& keyPem, const QByteArray& certificatePem) 
 
 } // namespace
 
-std::optional<DeviceCredentials> DeviceCredentials::loadOrCreate(const QHostAddress& address, QString* error) {
+std::optional<DeviceCredentials> DeviceCredentials::loadOrCreate(const QHostAddress& address,
+                                                                 QString* error) {
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
@@ -139,7 +141,8 @@ std::optional<DeviceCredentials> DeviceCredentials::loadOrCreate(const QHostAddr
     const QString keyPath = security::remoteKeyPath();
     const QString certificatePath = security::remoteCertificatePath();
     if (!platform::makePrivateFolder(security::remoteStateFolder()))
-        return fail(QStringLiteral("cannot make the owner-only folder %1").arg(security::remoteStateFolder()));
+        return fail(
+            QStringLiteral("cannot make the owner-only folder %1").arg(security::remoteStateFolder()));
     const bool haveKey = QFileInfo::exists(keyPath);
     if (!haveKey) {
         QByteArray keyPem, certificatePem;

@@ -19,7 +19,7 @@ QString passwordOf(const QHttpServerRequest& request, bool* json) {
 } // namespace
 
 LoginRoutes::LoginRoutes(RemoteServer& server, const RemoteSettings& settings, PasswordCheck check)
-    : QObject(&server), m_server(server), m_check(std::move(check)),
+    : m_server(server), m_check(std::move(check)),
       m_throttle(settings.loginDelayMs, settings.loginDelayMaxMs) {
     m_pool.setMaxThreadCount(1);
     using Method = RemoteServer::Method;
@@ -49,7 +49,8 @@ void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, RemoteServ
     const qint64 waitMs = m_throttle.waitMs(address, m_server.nowMs());
     if (waitMs > 0 || m_checking.contains(address)) {
         QHttpServerResponse response = RemoteServer::error(429, QStringLiteral("wait before the next try"));
-        response.addHeader(QByteArrayLiteral("Retry-After"), QByteArray::number(std::max<qint64>(1, (waitMs + 999) / 1000)));
+        response.addHeader(QByteArrayLiteral("Retry-After"),
+                           QByteArray::number(std::max<qint64>(1, (waitMs + 999) / 1000)));
         return answer(std::move(response));
     }
     bool json = false;
@@ -62,11 +63,13 @@ void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, RemoteServ
     m_checking.insert(address);
     m_pool.start([this, address, password, kind, answer] {
         const bool right = m_check(password);
-        QMetaObject::invokeMethod(this, [this, address, right, kind, answer] { finish(address, right, kind, answer); });
+        QMetaObject::invokeMethod(
+            this, [this, address, right, kind, answer] { finish(address, right, kind, answer); });
     });
 }
 
-void LoginRoutes::finish(const QHostAddress& address, bool right, Kind kind, const RemoteServer::Answer& answer) {
+void LoginRoutes::finish(const QHostAddress& address, bool right, Kind kind,
+                         const RemoteServer::Answer& answer) {
     --m_queued;
     m_checking.remove(address);
     const qint64 now = m_server.nowMs();
@@ -81,15 +84,16 @@ void LoginRoutes::finish(const QHostAddress& address, bool right, Kind kind, con
     const QByteArray token = m_server.sessions().issue(now);
     const qint64 seconds = m_server.sessions().lifetimeMs() / 1000;
     if (kind == Kind::Bearer)
-        return answer(QHttpServerResponse(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)},
-                                                      {QStringLiteral("token_type"), QStringLiteral("Bearer")},
-                                                      {QStringLiteral("expires_in"), seconds}}));
+        return answer(
+            QHttpServerResponse(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)},
+                                            {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                            {QStringLiteral("expires_in"), seconds}}));
     QHttpServerResponse response(QJsonObject{{QStringLiteral("expires_in"), seconds}});
     response.addHeader(QByteArrayLiteral("Set-Cookie"), cookie(token, seconds));
     answer(std::move(response));
 }
 
 QByteArray LoginRoutes::cookie(const QByteArray& token, qint64 maxAgeSeconds) const {
-    return QByteArray(RemoteServer::kSessionCookie) + '=' + token + "; Path=/; Max-Age=" +
-           QByteArray::number(maxAgeSeconds) + "; HttpOnly; Secure; SameSite=Strict";
+    return QByteArray(RemoteServer::kSessionCookie) + '=' + token +
+           "; Path=/; Max-Age=" + QByteArray::number(maxAgeSeconds) + "; HttpOnly; Secure; SameSite=Strict";
 }

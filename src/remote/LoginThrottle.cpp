@@ -11,8 +11,9 @@ qint64 LoginThrottle::waitMs(const QHostAddress& address, qint64 nowMs) const {
 qint64 LoginThrottle::recordFailure(const QHostAddress& address, qint64 nowMs, int* inRow) {
     forgetIdle(nowMs);
     if (!m_entries.contains(address) && m_entries.size() >= kMaxAddresses) {
-        const auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                             [](const Entry& a, const Entry& b) { return a.lastMs < b.lastMs; });
+        const auto oldest =
+            std::min_element(m_entries.begin(), m_entries.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastMs < b.lastMs; });
         m_entries.erase(oldest);
     }
     Entry& entry = m_entries[address];

@@ -19,8 +19,7 @@ bool isApiPath(const QString& path) {
 } // namespace
 
 RemoteServer::RemoteServer(const RemoteSettings& settings, QObject* parent)
-    : QAbstractHttpServer(parent), m_settings(settings),
-      m_sessions(qint64{settings.sessionSeconds} * 1000) {
+    : QAbstractHttpServer(parent), m_settings(settings), m_sessions(qint64{settings.sessionSeconds} * 1000) {
     m_clock.start();
 }
 
@@ -48,13 +47,14 @@ quint16 RemoteServer::port() const {
 }
 
 void RemoteServer::addRoute(Method method, const QString& path, Access access, Handler handler) {
-    addDeferredRoute(method, path, access, [handler = std::move(handler)](const QHttpServerRequest& request,
-                                                                         Answer answer) {
-        answer(handler(request));
-    });
+    addDeferredRoute(method, path, access,
+                     [handler = std::move(handler)](const QHttpServerRequest& request, Answer answer) {
+                         answer(handler(request));
+                     });
 }
 
-void RemoteServer::addDeferredRoute(Method method, const QString& path, Access access, DeferredHandler handler) {
+void RemoteServer::addDeferredRoute(Method method, const QString& path, Access access,
+                                    DeferredHandler handler) {
     m_routes.append(Route{method, path, access, std::move(handler)});
 }
 
@@ -141,10 +141,12 @@ void RemoteServer::addSecurityHeaders(QHttpServerResponse& response) const {
     if (!response.hasHeader(QByteArrayLiteral("Cache-Control")))
         response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     if (m_encrypted)
-        response.setHeader(QByteArrayLiteral("Strict-Transport-Security"), QByteArrayLiteral("max-age=31536000"));
+        response.setHeader(QByteArrayLiteral("Strict-Transport-Security"),
+                           QByteArrayLiteral("max-age=31536000"));
 }
 
-void RemoteServer::send(QHttpServerResponse&& response, const QHttpServerRequest& request, QTcpSocket* socket) {
+void RemoteServer::send(QHttpServerResponse&& response, const QHttpServerRequest& request,
+                        QTcpSocket* socket) {
     addSecurityHeaders(response);
     response.write(makeResponder(request, socket));
     if (ConnectionGuard* guard = ConnectionGuard::of(socket))

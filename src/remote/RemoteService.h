@@ -1,9 +1,13 @@
 // The remote service as one object: its settings, the device credentials when it encrypts, the server
-// with the login and the page; the JSON API's routes are added on it by their owners.
+// with the login, the page and the JSON API, and the printer monitor behind the API. The printer facade
+// must exist while it does.
 #pragma once
 
+#include "remote/LoginRoutes.h"
+#include "remote/PrinterMonitor.h"
 #include "remote/RemoteServer.h"
 #include "remote/RemoteSettings.h"
+#include "remote/StoreRoutes.h"
 
 #include <QString>
 #include <memory>
@@ -21,5 +25,9 @@ public:
 
 private:
     RemoteSettings m_settings;
+    PrinterMonitor m_monitor;
     std::unique_ptr<RemoteServer> m_server;
+    // Their workers answer through the server, so they end first.
+    std::unique_ptr<LoginRoutes> m_login;
+    std::unique_ptr<StoreRoutes> m_store;
 };

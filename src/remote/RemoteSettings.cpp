@@ -40,8 +40,9 @@ public:
 
     void problem(const char* key, const QString& value, const QString& wanted) const {
         if (m_problems)
-            m_problems->append(QStringLiteral("platform.ini: [remote] %1 \"%2\" is not %3; the default applies")
-                                   .arg(QLatin1StringView(key), value, wanted));
+            m_problems->append(
+                QStringLiteral("platform.ini: [remote] %1 \"%2\" is not %3; the default applies")
+                    .arg(QLatin1StringView(key), value, wanted));
     }
 
 private:

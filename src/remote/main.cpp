@@ -2,6 +2,7 @@
 // device profile enables it ([remote] enabled = true) and a remote password is set
 // (qmtreg remote-password set); every endpoint only reads.
 #include "platform/core/DeviceProfile.h"
+#include "printer/CEPrinter.h"
 #include "remote/RemoteService.h"
 #include "remote/RemoteSettings.h"
 #include "security/RemotePassword.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qmt-remote: cannot watch for SIGTERM\n");
         return 1;
     }
+    // A second client of the driver beside the application; it only reads.
+    CEPrinter::Create();
+    const auto destroyPrinter = qScopeGuard([] { CEPrinter::Destroy(); });
     RemoteService service(settings);
     QString error;
     if (!service.start(&error)) {

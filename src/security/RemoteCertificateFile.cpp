@@ -17,8 +17,8 @@ constexpr qint64 kMaxCertificateBytes = 64 * 1024;
 
 QString remoteStateFolder() {
     const auto device = platform::currentDevice();
-    const QString folder = device->setting(QStringLiteral("remote"), QStringLiteral("state_dir"),
-                                           QStringLiteral("remote"));
+    const QString folder =
+        device->setting(QStringLiteral("remote"), QStringLiteral("state_dir"), QStringLiteral("remote"));
     return QDir::cleanPath(QDir(device->deviceDir).absoluteFilePath(folder));
 }
 

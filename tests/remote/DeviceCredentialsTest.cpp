@@ -40,7 +40,8 @@ TEST(DeviceCredentials, TheFingerprintIsTheOneOpenSslPrints) {
     QString error;
     ASSERT_TRUE(DeviceCredentials::loadOrCreate(QHostAddress::LocalHost, &error)) << error.toStdString();
     QProcess openssl;
-    openssl.start("openssl", {"x509", "-noout", "-fingerprint", "-sha256", "-in", security::remoteCertificatePath()});
+    openssl.start("openssl",
+                  {"x509", "-noout", "-fingerprint", "-sha256", "-in", security::remoteCertificatePath()});
     ASSERT_TRUE(openssl.waitForFinished(60000));
     const QString printed = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed().section(u'=', 1);
     ASSERT_FALSE(printed.isEmpty());
@@ -65,7 +66,8 @@ TEST(DeviceCredentials, ADamagedOrForeignKeyIsRefusedAndKept) {
     otherCertificate.close();
 
     const std::pair<QString (*)(), QByteArray> damages[] = {
-        {security::remoteKeyPath, QByteArray("-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n")},
+        {security::remoteKeyPath,
+         QByteArray("-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n")},
         {security::remoteCertificatePath, foreign},
         {security::remoteCertificatePath, QByteArray()},
     };
@@ -97,9 +99,11 @@ TEST(DeviceCredentials, AFingerprintNeedsACertificateBlock) {
     for (const QByteArray& pem : cases)
         EXPECT_FALSE(security::certificateFingerprint(pem)) << pem.constData();
     // The SHA-256 of the three bytes "abc" as a certificate body.
-    EXPECT_EQ(security::certificateFingerprint("-----BEGIN CERTIFICATE-----\r\nYWJj\r\n-----END CERTIFICATE-----"),
-              QStringLiteral("BA:78:16:BF:8F:01:CF:EA:41:41:40:DE:5D:AE:22:23:B0:03:61:A3:96:17:7A:9C:B4:10:FF:61:F2:00:"
-                             "15:AD"));
+    EXPECT_EQ(
+        security::certificateFingerprint("-----BEGIN CERTIFICATE-----\r\nYWJj\r\n-----END CERTIFICATE-----"),
+        QStringLiteral(
+            "BA:78:16:BF:8F:01:CF:EA:41:41:40:DE:5D:AE:22:23:B0:03:61:A3:96:17:7A:9C:B4:10:FF:61:F2:00:"
+            "15:AD"));
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST(RemotePassword, NothingIsAcceptedUntilOneIsStored) {
     EXPECT_TRUE(RemotePassword::matches(QStringLiteral("Grüße-aus-Köln")));
     EXPECT_FALSE(RemotePassword::matches(QStringLiteral("grüße-aus-köln")));
     QString stored;
-    ASSERT_TRUE(CESystem::GetRegistryString(platform::RegistryRoot::LocalMachine, RemotePassword::kRegistryKey,
-                                            RemotePassword::kValueName, stored));
+    ASSERT_TRUE(CESystem::GetRegistryString(platform::RegistryRoot::LocalMachine,
+                                            RemotePassword::kRegistryKey, RemotePassword::kValueName,
+                                            stored));
     EXPECT_TRUE(stored.startsWith("$argon2id$"));
     EXPECT_FALSE(stored.contains("Köln"));
 }

@@ -24,7 +24,8 @@ TEST(SessionTokens, TokensAreLongRandomAndUrlSafe) {
         const QByteArray token = tokens.issue(0);
         EXPECT_EQ(token.size(), 43);
         for (char c : token)
-            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') << token.constData();
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
+                << token.constData();
         seen.insert(token);
     }
     EXPECT_EQ(seen.size(), 200);

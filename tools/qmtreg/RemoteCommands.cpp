@@ -23,8 +23,9 @@ int setRemotePassword() {
 int printRemoteFingerprint() {
     const auto fingerprint = security::remoteCertificateFingerprint();
     if (!fingerprint) {
-        std::fprintf(stderr, "qmtreg: no readable remote service certificate %s (qmt-remote makes it when it "
-                             "first starts)\n",
+        std::fprintf(stderr,
+                     "qmtreg: no readable remote service certificate %s (qmt-remote makes it when it "
+                     "first starts)\n",
                      qPrintable(security::remoteCertificatePath()));
         return 1;
     }

@@ -2,7 +2,6 @@
 // refusal of a number that is no safe part of a file name.
 #include "app/CopyToUSBDlg.h"
 
-#include "app/ExportNames.h"
 #include "app/Keypad.h"
 #include "files/CEFile.h"
 #include "platform/core/ResourceSource.h"
@@ -10,6 +9,7 @@
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "service/ExportNames.h"
 #include "system/CESystem.h"
 
 using platform::ui::ControlKind;

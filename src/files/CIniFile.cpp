@@ -4,6 +4,7 @@
 #include "files/CEFile.h"
 #include "files/IniLines.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/PrintFormat.h"
 #include "platform/core/Utf16.h"
 #include "system/CESystem.h"
 
@@ -364,7 +365,8 @@ bool CIniFile::GetDoubleValue(const wchar_t* key, double& value) {
 }
 
 void CIniFile::SetDoubleValue(const wchar_t* key, double value) {
-    SetStringValue(fromWide(key), QString::asprintf("%f", static_cast<double>(static_cast<float>(value))));
+    SetStringValue(fromWide(key),
+                   platform::printFormat("%f", static_cast<double>(static_cast<float>(value))));
 }
 
 bool CIniFile::GetBoolValue(const wchar_t* key, bool& value) {

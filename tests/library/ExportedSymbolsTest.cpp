@@ -58,6 +58,7 @@ const QSet<QString> kPublicPlatform = {
     "decodeUtf16Le",
     "readUtf16Text",
     "appendUtf16Le",
+    "printFormat",
     "decodeDeviceText",
     "isValidDeviceEventName",
     "parseDeviceEventMessage",

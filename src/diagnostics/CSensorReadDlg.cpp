@@ -3,10 +3,10 @@
 // worker, handed to the screen whole.
 #include "diagnostics/CSensorReadDlg.h"
 
-#include "diagnostics/SensorReading.h"
 #include "platform/core/PrintFormat.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/core/WorkerThread.h"
+#include "service/SensorReading.h"
 
 #include <QDeadlineTimer>
 #include <QWidget>

@@ -16,7 +16,6 @@
 #include <QString>
 #include <array>
 #include <ctime>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -285,8 +284,6 @@ private:
         using T = std::remove_cvref_t<decltype(sCEPrinterObject->*Member)>;
         return sCEPrinterObject ? sCEPrinterObject->*Member : T{};
     }
-    // Whether the printer type is one of `types`.
-    static bool TypeIsOneOf(std::initializer_list<int> types);
 };
 
 // The facade object, the same as CEPrinter::GetCEPrinterInstance().

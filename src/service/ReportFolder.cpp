@@ -110,12 +110,7 @@ Result ReportFolder::copyFile(const FileHandle& source, qint64 length, const QSt
 }
 
 Result ReportFolder::commit() {
-    std::sort(m_written.begin(), m_written.end(),
-              [](const Written& a, const Written& b) { return a.name < b.name; });
-    QByteArray manifest;
-    for (const Written& file : m_written)
-        manifest += file.sha256.toHex() + "  " + file.name.toUtf8() + '\n';
-    if (!platform::writeFileThrough(filePath(kManifestName), manifest) ||
+    if (!platform::writeFileThrough(filePath(kManifestName), reportManifest(m_written)) ||
         !platform::flushToStorage(partialPath()))
         return Result::Failed;
     std::optional<QString> setAside;

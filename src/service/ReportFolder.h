@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/FileHandle.h"
+#include "service/ReportManifest.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -31,7 +32,7 @@ public:
     using PieceWritten = std::function<void(QByteArrayView piece)>;
 
     static constexpr qint64 kPieceBytes = qint64{1} << 20;
-    inline static const QString kManifestName = QStringLiteral("SHA256SUMS");
+    inline static const QString kManifestName = kReportManifestName;
     inline static const QString kPartialSuffix = QStringLiteral(".partial");
     inline static const QString kReplacedSuffix = QStringLiteral(".old");
 
@@ -63,10 +64,7 @@ public:
     QString finalPath() const { return m_exportFolder + m_name; }
 
 private:
-    struct Written {
-        QString name;
-        QByteArray sha256;
-    };
+    using Written = ReportFileDigest;
     QString filePath(const QString& fileName) const { return partialPath() + u'\\' + fileName; }
     // Removes the report folder `cePath` with the files of a report in it; false when something stays.
     bool removeFolder(const QString& cePath) const;

@@ -71,22 +71,22 @@
     <message>
         <location/>
         <source>Cut line to leading edge</source>
-        <translation>Schnitt bis Vorderkante</translation>
+        <translation>Schnitt–Vorderkante</translation>
     </message>
     <message>
         <location/>
         <source>Leading edge to print line</source>
-        <translation>Vorderkante bis Drucklinie</translation>
+        <translation>Vorderkante–Drucklinie</translation>
     </message>
     <message>
         <location/>
         <source>Print line to die-cut</source>
-        <translation>Drucklinie bis Stanzung</translation>
+        <translation>Drucklinie–Stanzung</translation>
     </message>
     <message>
         <location/>
         <source>Die-cut to tape out</source>
-        <translation>Stanzung bis Bandende</translation>
+        <translation>Stanzung–Bandende</translation>
     </message>
     <message>
         <location/>
@@ -375,9 +375,13 @@
         <translation>Etikettenvorschau</translation>
     </message>
     <message>
-        <location/>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

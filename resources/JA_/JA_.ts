@@ -380,9 +380,13 @@
         <translation>ラベルのプレビュー</translation>
     </message>
     <message>
-        <location/>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>

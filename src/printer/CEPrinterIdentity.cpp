@@ -124,6 +124,7 @@ int CEPrinter::GetRDWData(quint8* record) {
         return 0;
     }
     if (!CEPrinterExists()) {
+        std::shared_lock lock(sCEPrinterObject->m_valuesMutex);
         std::ranges::copy(sCEPrinterObject->m_RDWData, out.begin());
         return 1;
     }

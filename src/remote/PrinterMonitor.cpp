@@ -48,7 +48,8 @@ void PrinterMonitor::run() {
             if (!snapshot)
                 return;
             const bool read = whole();
-            nextSnapshot = began + std::chrono::milliseconds(read ? m_periods.snapshotMs : m_periods.sensorsMs);
+            nextSnapshot =
+                began + std::chrono::milliseconds(read ? m_periods.snapshotMs : m_periods.sensorsMs);
             std::lock_guard lock(m_mutex);
             if (read) {
                 m_view.snapshot = snapshot;
@@ -70,6 +71,7 @@ void PrinterMonitor::run() {
             }
         }
         std::unique_lock lock(m_mutex);
-        m_wake.wait_until(lock, began + std::chrono::milliseconds(m_periods.sensorsMs), [this] { return m_stop; });
+        m_wake.wait_until(lock, began + std::chrono::milliseconds(m_periods.sensorsMs),
+                          [this] { return m_stop; });
     }
 }

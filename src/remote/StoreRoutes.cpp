@@ -70,7 +70,8 @@ StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts) : m_tex
                             });
     server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/report"), Access::LoggedIn,
                             [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
-                                report(request.query().queryItemValue(QStringLiteral("number")), std::move(answer));
+                                report(request.query().queryItemValue(QStringLiteral("number")),
+                                       std::move(answer));
                             });
 }
 

@@ -18,7 +18,6 @@
 #include <QThreadPool>
 #include <atomic>
 
-
 class StoreRoutes final {
 public:
     // `texts` are the report's, in the device's language.

@@ -2,13 +2,13 @@
 // device profile enables it ([remote] enabled = true) and a remote password is set
 // (qmtreg remote-password set); every endpoint only reads.
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/ResourceSource.h"
 #include "printer/CEPrinter.h"
 #include "remote/RemoteService.h"
 #include "remote/RemoteSettings.h"
 #include "security/RemotePassword.h"
 #include "service/LanguagePrefix.h"
 #include "system/CESystem.h"
-#include "platform/core/ResourceSource.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

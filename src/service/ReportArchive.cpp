@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 using Result = ReportArchive::Result;
 
@@ -15,7 +14,8 @@ constexpr qsizetype kBlock = 512;
 // `value` in octal, zero-padded to `width` - 1 digits and a NUL, into `field`.
 void octal(char* field, int width, qint64 value) {
     const QByteArray digits = QByteArray::number(value, 8).rightJustified(width - 1, '0');
-    std::memcpy(field, digits.constData(), static_cast<size_t>(std::min<qsizetype>(digits.size(), width - 1)));
+    std::memcpy(field, digits.constData(),
+                static_cast<size_t>(std::min<qsizetype>(digits.size(), width - 1)));
     field[width - 1] = '\0';
 }
 
@@ -69,19 +69,14 @@ Result ReportArchive::copyFile(const platform::FileHandle& source, qint64 length
                                const ReportFolder::PieceWritten& pieceWritten,
                                const ReportFolder::StopRequested& stopRequested) {
     QByteArray content;
-    std::vector<char> piece(static_cast<std::size_t>(std::clamp<qint64>(length, 1, ReportFolder::kPieceBytes)));
-    for (qint64 done = 0; done < length;) {
-        if (stopRequested && stopRequested())
-            return Result::Stopped;
-        const qint64 got = source.readAt(done, piece.data(),
-                                         std::min<qint64>(static_cast<qint64>(piece.size()), length - done));
-        if (got <= 0)
-            break; // cut short under us: what there was is copied
-        content.append(piece.data(), got);
+    const Result read = ReportFolder::readPieces(source, length, stopRequested, [&](QByteArrayView piece) {
+        content.append(piece);
         if (pieceWritten)
-            pieceWritten(QByteArrayView(piece.data(), got));
-        done += got;
-    }
+            pieceWritten(piece);
+        return true;
+    });
+    if (read != Result::Done)
+        return read;
     return writeFile(fileName, content);
 }
 

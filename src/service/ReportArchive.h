@@ -21,7 +21,8 @@ public:
     // Reads the first `length` bytes of the open file `source` piece by piece (a file cut short under
     // it gives what it had), asking `stopRequested` before each.
     Result copyFile(const platform::FileHandle& source, qint64 length, const QString& fileName,
-                    const ReportFolder::PieceWritten& pieceWritten, const ReportFolder::StopRequested& stopRequested);
+                    const ReportFolder::PieceWritten& pieceWritten,
+                    const ReportFolder::StopRequested& stopRequested);
     // Adds the manifest and ends the archive.
     Result commit();
     // The whole archive, once committed.

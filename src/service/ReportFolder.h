@@ -51,6 +51,11 @@ public:
     // asking `stopRequested` before each.
     Result copyFile(const platform::FileHandle& source, qint64 length, const QString& fileName,
                     const PieceWritten& pieceWritten, const StopRequested& stopRequested);
+    // Reads the first `length` bytes of `source` piece by piece, asking `stopRequested` before each, and
+    // hands each to `take` (false: it could not be kept). A file cut short under it gives what it had.
+    static Result readPieces(const platform::FileHandle& source, qint64 length,
+                             const StopRequested& stopRequested,
+                             const std::function<bool(QByteArrayView piece)>& take);
     // Writes the manifest and puts the folder in place under the report's name. An earlier report of
     // the name is set aside first and removed only once the new one is in place; what of it cannot be
     // removed (files of other names) stays under the name with kReplacedSuffix ("<name>.old", or

@@ -107,7 +107,8 @@ std::optional<QByteArray> serviceReportArchive(const QString& number, const Serv
                                                const StopRequested& stopRequested) {
     ReportArchive archive(number, QDateTime::currentDateTimeUtc());
     ServiceReportContent content;
-    if (writeInto(archive, number, texts, [](Step, int) {}, stopRequested, content) != ReportFolder::Result::Done)
+    if (writeInto(
+            archive, number, texts, [](Step, int) {}, stopRequested, content) != ReportFolder::Result::Done)
         return std::nullopt;
     return archive.bytes();
 }

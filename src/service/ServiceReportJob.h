@@ -9,8 +9,8 @@
 
 #include "service/ServiceReportTexts.h"
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <functional>
 #include <optional>
 

@@ -35,13 +35,13 @@ constexpr char16_t kBothCopiedText[] = u"Both Files Copied Successfully";
 
 const platform::ui::DialogClass CopyToUSBDlg::s_class = {
     "CopyToUSBDlg",
-    {
-        platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey, &CopyToUSBDlg::OnKey),
-        platform::ui::onRange(Notification::Clicked, kZeroKey, kZeroKey, &CopyToUSBDlg::OnKey),
-        platform::ui::on(Notification::Clicked, kClearKey, &CopyToUSBDlg::OnClear),
-        platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
-        platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
-    },
+    platform::ui::joined({
+        NumberEntry::keypadMessages(&CopyToUSBDlg::m_entry),
+        {
+            platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
+            platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
+        },
+    }),
     {
         {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
         {ControlKind::Button, kZeroKey},
@@ -67,14 +67,6 @@ bool CopyToUSBDlg::initDialog() {
     return true;
 }
 
-void CopyToUSBDlg::OnKey(int id) {
-    m_entry.key(id);
-}
-
-void CopyToUSBDlg::OnClear() {
-    m_entry.clear();
-}
-
 void CopyToUSBDlg::OnBack() {
     onCancel();
 }
@@ -91,8 +83,7 @@ void CopyToUSBDlg::Export() {
     m_bErrorLogCopied = false;
     m_bResultsCopied = false;
     if (!isSafeNamePart(m_entry.text())) {
-        platform::ui::messageBox(platform::resourceString(kRefusedNumberText).value_or(QString()),
-                                 MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kRefusedNumberText), MessageIcon::Stop);
         onCancel();
         return;
     }
@@ -134,7 +125,6 @@ void CopyToUSBDlg::Report(Outcome outcome, const char16_t* missingText, const QS
         platform::ui::messageBox(QString::fromUtf16(missingText));
     } else if (outcome == Outcome::Failed) {
         const QString name = target.mid(target.lastIndexOf(u'\\') + 1);
-        platform::ui::messageBox(platform::resourceString(kCopyFailedText).value_or(QString()).arg(name),
-                                 MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kCopyFailedText).arg(name), MessageIcon::Stop);
     }
 }

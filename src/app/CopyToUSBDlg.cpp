@@ -24,12 +24,10 @@ namespace {
 constexpr int kInputField = 1037;
 constexpr unsigned kRefusedNumberText = 1421;
 constexpr unsigned kCopyFailedText = 1422;
-
-// The messages of the export, English on every device.
-constexpr char16_t kNoDriveText[] = u"No USB Drive Detected";
-constexpr char16_t kNoErrorLogText[] = u"No Error Log File Found";
-constexpr char16_t kNoResultsText[] = u"No Diagnostics Results File Found";
-constexpr char16_t kBothCopiedText[] = u"Both Files Copied Successfully";
+constexpr unsigned kNoDriveText = 1423;
+constexpr unsigned kNoErrorLogText = 1424;
+constexpr unsigned kNoResultsText = 1425;
+constexpr unsigned kBothCopiedText = 1426;
 
 } // namespace
 
@@ -90,7 +88,7 @@ void CopyToUSBDlg::Export() {
     const QString folder = CESystem::SystemPathName(kExportFolder);
     CEFile::CreateDirectoryW(folder.toStdWString().c_str(), nullptr); // it may exist already
     if (!CESystem::DirExists(folder)) {
-        platform::ui::messageBox(QString::fromUtf16(kNoDriveText));
+        platform::ui::messageBox(platform::stringResource(kNoDriveText));
         onCancel();
         return;
     }
@@ -104,7 +102,7 @@ void CopyToUSBDlg::Export() {
     Report(results, kNoResultsText, resultsTarget);
     m_bResultsCopied = results == Outcome::Copied;
     if (m_bErrorLogCopied && m_bResultsCopied)
-        platform::ui::messageBox(QString::fromUtf16(kBothCopiedText), MessageIcon::Information);
+        platform::ui::messageBox(platform::stringResource(kBothCopiedText), MessageIcon::Information);
     onCancel();
 }
 
@@ -120,9 +118,9 @@ CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QStr
     return copied ? Outcome::Copied : Outcome::Failed;
 }
 
-void CopyToUSBDlg::Report(Outcome outcome, const char16_t* missingText, const QString& target) {
+void CopyToUSBDlg::Report(Outcome outcome, unsigned missingText, const QString& target) {
     if (outcome == Outcome::SourceMissing) {
-        platform::ui::messageBox(QString::fromUtf16(missingText));
+        platform::ui::messageBox(platform::stringResource(missingText));
     } else if (outcome == Outcome::Failed) {
         const QString name = target.mid(target.lastIndexOf(u'\\') + 1);
         platform::ui::messageBox(platform::stringResource(kCopyFailedText).arg(name), MessageIcon::Stop);

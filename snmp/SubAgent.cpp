@@ -2,9 +2,12 @@
 // printer's rows, and the alert table as table data rebuilt from each published list.
 #include "snmp/SubAgent.h"
 
-#include <net-snmp/agent/net-snmp-agent-includes.h>
+// net-snmp's configuration header comes first, as its other headers require.
+// clang-format off
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+// clang-format on
 #include <vector>
 
 namespace snmp {
@@ -80,7 +83,7 @@ const std::vector<Instance>& instances() {
     return all;
 }
 
-const oid kAlertEntry[] = {1, 3, 6, 1, 2, 1, 43, 18, 1, 1};
+const oid kAlertTable[] = {1, 3, 6, 1, 2, 1, 43, 18, 1};
 constexpr unsigned kAlertFirstColumn = 2; // prtAlertSeverityLevel
 constexpr unsigned kAlertLastColumn = 9;  // prtAlertTime
 
@@ -205,7 +208,7 @@ SubAgent::SubAgent(const QString& agentxSocket, const QString& stateDir)
     info->min_column = kAlertFirstColumn;
     info->max_column = kAlertLastColumn;
     netsnmp_handler_registration* alerts = netsnmp_create_handler_registration(
-        "prtAlertTable", &State::alertHandler, kAlertEntry, OID_LENGTH(kAlertEntry), HANDLER_CAN_RONLY);
+        "prtAlertTable", &State::alertHandler, kAlertTable, OID_LENGTH(kAlertTable), HANDLER_CAN_RONLY);
     netsnmp_tdata_register(alerts, m_state->alertTable, info);
 
     init_snmp(kAgentName);

@@ -55,8 +55,7 @@ TEST(PrinterMib, StatusOfTheDeviceAndThePrinter) {
         EXPECT_EQ(v.printerStatus, c.printer) << c.what;
         EXPECT_EQ(v.detectedErrorState.toHex(), c.errorState.toHex()) << c.what;
         EXPECT_EQ(v.lifeCount.has_value(), c.lifeCount) << c.what;
-        if (c.lifeCount)
-            EXPECT_EQ(*v.lifeCount, 1234u) << c.what;
+        EXPECT_EQ(v.lifeCount.value_or(0), c.lifeCount ? 1234u : 0u) << c.what;
     }
 }
 

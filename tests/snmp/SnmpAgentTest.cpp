@@ -85,6 +85,8 @@ protected:
              QStringLiteral("\ncreateUser %1 SHA-256 \"%2\" AES \"%3\"\n").arg(kUser, kAuthPass, kPrivPass))
                 .toUtf8());
         startMaster();
+        // The subagent connects at once when the master is there before it.
+        ASSERT_TRUE(waitFor(QStringLiteral("1.3.6.1.2.1.1.2.0"), QStringLiteral(".1.3.6.1.4.1.8072.3.2.10")));
         m_agent.setProcessEnvironment(m_env);
         m_agent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_agent.start(QStringLiteral(QMT_SNMP), {QStringLiteral("--device"), m_device->dir()});
@@ -113,7 +115,8 @@ protected:
         m_master.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_master.setStandardOutputFile(QProcess::nullDevice());
         m_master.start(QStringLiteral(QMT_SNMPD),
-                       {QStringLiteral("-f"), QStringLiteral("-Le"), QStringLiteral("-C"),
+                       {QStringLiteral("-f"), QStringLiteral("-LE"), QStringLiteral("4"),
+                        QStringLiteral("-C"), QStringLiteral("-I"), QStringLiteral("-smux"),
                         QStringLiteral("-c"), m_device->dir() + QStringLiteral("/snmpd.conf")});
         ASSERT_TRUE(m_master.waitForStarted());
     }
@@ -148,8 +151,15 @@ protected:
                    v3() + options + QStringList{QStringLiteral("-Ov"), target(), oid}, m_env);
     }
     QStringList walk(const QString& oid) const {
-        const Answer a = run(QStringLiteral(QMT_SNMPWALK), v3() + QStringList{target(), oid}, m_env);
-        return a.exitCode == 0 ? a.output.split(u'\n', Qt::SkipEmptyParts) : QStringList{a.output};
+        const Answer a = run(QStringLiteral(QMT_SNMPWALK),
+                             v3() + QStringList{QStringLiteral("-Oa"), target(), oid}, m_env);
+        if (a.exitCode != 0)
+            return {a.output};
+        // The walk ends where the user's view does: past the alert table, at the end of the Printer MIB.
+        QStringList rows = a.output.split(u'\n', Qt::SkipEmptyParts);
+        rows.removeIf(
+            [](const QString& row) { return row.contains(u"No more variables left in this MIB View"); });
+        return rows;
     }
 
     // Asks until the object reads `value` (the subagent refreshes every 200 ms); false after a minute.
@@ -181,17 +191,21 @@ TEST_F(SnmpAgent, ServesThePrinterObjectsByNumericOid) {
         const char* object;
         const char* oid;
         const char* value;
+        QStringList options;
     } cases[] = {
-        {"hrDeviceType", "1.3.6.1.2.1.25.3.2.1.2.1", ".1.3.6.1.2.1.25.3.1.5"},
-        {"hrDeviceStatus running", "1.3.6.1.2.1.25.3.2.1.5.1", "2"},
-        {"hrPrinterStatus idle", "1.3.6.1.2.1.25.3.5.1.1.1", "3"},
-        {"hrPrinterDetectedErrorState none", "1.3.6.1.2.1.25.3.5.1.2.1", "\"00 00 \""},
-        {"prtGeneralSerialNumber", "1.3.6.1.2.1.43.5.1.1.17.1", "\"SNMP7\""},
-        {"prtMarkerCounterUnit impressions", "1.3.6.1.2.1.43.10.2.1.3.1.1", "7"},
-        {"prtMarkerLifeCount", "1.3.6.1.2.1.43.10.2.1.4.1.1", "1234"},
+        {"hrDeviceType", "1.3.6.1.2.1.25.3.2.1.2.1", ".1.3.6.1.2.1.25.3.1.5", {}},
+        {"hrDeviceStatus running", "1.3.6.1.2.1.25.3.2.1.5.1", "2", {}},
+        {"hrPrinterStatus idle", "1.3.6.1.2.1.25.3.5.1.1.1", "3", {}},
+        {"hrPrinterDetectedErrorState none",
+         "1.3.6.1.2.1.25.3.5.1.2.1",
+         "\"00 00 \"",
+         {QStringLiteral("-Ox")}},
+        {"prtGeneralSerialNumber", "1.3.6.1.2.1.43.5.1.1.17.1", "\"SNMP7\"", {}},
+        {"prtMarkerCounterUnit impressions", "1.3.6.1.2.1.43.10.2.1.3.1.1", "7", {}},
+        {"prtMarkerLifeCount", "1.3.6.1.2.1.43.10.2.1.4.1.1", "1234", {}},
     };
     for (const auto& c : cases) {
-        const Answer a = get(QString::fromLatin1(c.oid), {QStringLiteral("-Ox")});
+        const Answer a = get(QString::fromLatin1(c.oid), c.options);
         EXPECT_EQ(a.exitCode, 0) << c.object;
         EXPECT_EQ(a.output, QString::fromLatin1(c.value)) << c.object;
     }
@@ -222,13 +236,17 @@ TEST_F(SnmpAgent, AlertTableHoldsTheNewestErrorLogLines) {
         ".1.3.6.1.2.1.43.18.1.1.7.1.2 1",
         ".1.3.6.1.2.1.43.18.1.1.7.1.3 1",
         ".1.3.6.1.2.1.43.18.1.1.8.1.1 \"E105 Ribbon broken or not loaded\"",
-        ".1.3.6.1.2.1.43.18.1.1.8.1.2 \"W020 Print head temp\u00e9rature high\"",
+        // -Oa: a byte outside ASCII as a dot; the é is two bytes of UTF-8
+        ".1.3.6.1.2.1.43.18.1.1.8.1.2 \"W020 Print head temp..rature high\"",
         ".1.3.6.1.2.1.43.18.1.1.8.1.3 \"I002 XY cutter re-homed\"",
         ".1.3.6.1.2.1.43.18.1.1.9.1.1 0:0:00:00.00",
         ".1.3.6.1.2.1.43.18.1.1.9.1.2 0:0:00:00.00",
         ".1.3.6.1.2.1.43.18.1.1.9.1.3 0:0:00:00.00",
     };
     EXPECT_EQ(rows, expected);
+    const Answer hex = get(QStringLiteral("1.3.6.1.2.1.43.18.1.1.8.1.2"), {QStringLiteral("-Ox")});
+    EXPECT_EQ(QByteArray::fromHex(hex.output.toLatin1()),
+              QStringLiteral("W020 Print head temp\u00e9rature high").toUtf8());
     // A new line becomes the newest row.
     QFile log(m_device->host(QStringLiteral("store/Error_Log.txt")));
     ASSERT_TRUE(log.open(QIODevice::Append));
@@ -253,7 +271,7 @@ TEST_F(SnmpAgent, OnlyTheReadOnlyUserReadsAndNothingIsWritten) {
         {"the user writing", QStringLiteral(QMT_SNMPSET), v3()},
     };
     for (const auto& c : cases) {
-        QStringList arguments = c.arguments << target() << serial;
+        QStringList arguments = c.arguments + QStringList{target(), serial};
         if (c.program == QStringLiteral(QMT_SNMPSET))
             arguments << QStringLiteral("s") << QStringLiteral("FORGED");
         const Answer a = run(c.program, arguments, m_env);

@@ -30,11 +30,12 @@ private:
     void OnBack();
     void OnInputChanged();
     void Export();
-    // Copies `source` over `target` and flushes both the file and `folder` to the drive.
-    static Outcome ExportFile(const QString& source, const QString& target, const QString& folder);
-    // The message for an outcome other than Copied: `missingText` for a missing source, else the failure
-    // message naming the exported file.
-    static void Report(Outcome outcome, const char16_t* missingText, const QString& target);
+    // Copies `source` into the place of `target`, written through to the drive; `target` keeps its
+    // earlier file unless the whole new one is there.
+    static Outcome ExportFile(const QString& source, const QString& target);
+    // The message for an outcome other than Copied: string `missingText` for a missing source, else the
+    // failure message naming the exported file.
+    static void Report(Outcome outcome, unsigned missingText, const QString& target);
 
     bool m_bErrorLogCopied = false;
     bool m_bResultsCopied = false;

@@ -4,9 +4,11 @@
 
 #include "printer/CDriverPrinter.h"
 #include "printer/EmulatedRdwRecord.h"
+#include "printer/PrinterLinkRecord.h"
 #include "printer/PrinterSpecificValues.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <vector>
 
@@ -17,7 +19,8 @@ int CEPrinter::m_nPrinterXYCutCapability = 0;
 CEPrinter::CEPrinter() {
     m_eCurrentDummySupply = eDummySupply0;
     // A client that cannot be made leaves the facade without a printer.
-    m_pPrinter.reset(new (std::nothrow) CDriverPrinter());
+    m_pDriver = new (std::nothrow) CDriverPrinter();
+    m_pPrinter.reset(m_pDriver);
 }
 
 CEPrinter::~CEPrinter() = default;
@@ -25,6 +28,7 @@ CEPrinter::~CEPrinter() = default;
 void CEPrinter::Create() {
     if (sCEPrinterObject)
         return;
+    PrinterLinkRecord::reset();
     // Stored before the initialisation, which reaches the object through the presence test.
     sCEPrinterObject = new CEPrinter();
     sCEPrinterObject->InitCEPrinterObject();
@@ -33,6 +37,19 @@ void CEPrinter::Create() {
 void CEPrinter::Destroy() {
     delete sCEPrinterObject;
     sCEPrinterObject = nullptr;
+    PrinterLinkRecord::reset();
+}
+
+PrinterLinkStatus CEPrinter::GetLinkStatus() {
+    return PrinterLinkRecord::status();
+}
+
+void CEPrinter::SetLinkListener(std::function<void(PrinterLinkState)> listener) {
+    PrinterLinkRecord::setListener(std::move(listener));
+}
+
+quint64 CEPrinter::FailedRequestsOnThisThread() {
+    return PrinterLinkRecord::failuresOnThisThread();
 }
 
 CEPrinter* CEPrinter::GetCEPrinterInstance() {
@@ -44,7 +61,43 @@ CEPrinter* GetCEPrinterObject() {
 }
 
 bool CEPrinter::CEPrinterExists() {
-    return sCEPrinterObject && sCEPrinterObject->m_pPrinter && sCEPrinterObject->m_pPrinter->IsOpen();
+    if (!sCEPrinterObject || !sCEPrinterObject->m_pPrinter || !sCEPrinterObject->m_pPrinter->IsOpen())
+        return false;
+    FollowIdentity();
+    return true;
+}
+
+namespace {
+// Set while this thread changes the facade's values: the refresh asks for the printer type through the
+// presence test and must not start again there.
+thread_local bool tChangingValues = false;
+} // namespace
+
+void CEPrinter::ChangeValues(const std::function<void(CEPrinter&)>& change) {
+    CEPrinter* object = sCEPrinterObject;
+    tChangingValues = true;
+    {
+        std::unique_lock lock(object->m_valuesMutex);
+        change(*object);
+    }
+    tChangingValues = false;
+}
+
+void CEPrinter::FollowIdentity() {
+    CEPrinter* object = sCEPrinterObject;
+    if (tChangingValues || !object->m_pDriver)
+        return;
+    const quint64 latest = object->m_pDriver->identityGeneration();
+    quint64 seen = object->m_nIdentityGeneration.load();
+    if (latest == seen || !object->m_nIdentityGeneration.compare_exchange_strong(seen, latest))
+        return;
+    const CDriverPrinter::Identity identity = object->m_pDriver->identity();
+    const auto xyCut = static_cast<int>(object->m_pDriver->GetXYCutCapability());
+    ChangeValues([&](CEPrinter& values) {
+        values.m_RDWData = identity.rdw;
+        m_nPrinterXYCutCapability = xyCut;
+        values.SetupPrinterSpecificValues();
+    });
 }
 
 CGenericPrinter* CEPrinter::GetPrinter() {
@@ -53,6 +106,9 @@ CGenericPrinter* CEPrinter::GetPrinter() {
 
 void CEPrinter::InitCEPrinterObject() {
     m_bMirrorPrint = false;
+    // The values below are the client's first reading; a later one replaces them (FollowIdentity).
+    if (m_pDriver)
+        m_nIdentityGeneration = m_pDriver->identityGeneration();
     if (CEPrinterExists()) {
         m_nDefaultReturnValue = m_pPrinter->IsOpen() ? 1 : -1;
         m_pPrinter->GetRDWData(m_RDWData);
@@ -99,11 +155,18 @@ void CEPrinter::SetPlatenMotorStepSize(quint32 size) {
 }
 
 int CEPrinter::StartDoc() {
+    ForgetMirrorByteCount();
     return ForwardCommand([](CGenericPrinter& p) { p.StartDoc(); });
 }
 
 int CEPrinter::StartPage() {
+    ForgetMirrorByteCount();
     return ForwardCommand([](CGenericPrinter& p) { p.StartPage(); });
+}
+
+void CEPrinter::ForgetMirrorByteCount() {
+    if (sCEPrinterObject)
+        sCEPrinterObject->m_nMirrorBytes.reset();
 }
 
 int CEPrinter::EndPage() {
@@ -116,21 +179,14 @@ int CEPrinter::EndDoc() {
 
 namespace {
 
-quint8 reversedBits(quint8 b) {
-    b = static_cast<quint8>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
-    b = static_cast<quint8>((b & 0xCC) >> 2 | (b & 0x33) << 2);
-    return static_cast<quint8>((b & 0xAA) >> 1 | (b & 0x55) << 1);
-}
-
-// Reverses the order of `count` bytes and of the bits in each of them, in place.
-void mirror(quint8* bytes, quint32 count) {
-    for (quint32 j = 0; j < (count + 1) / 2; ++j) {
-        const quint32 i = count - 1 - j;
-        const quint8 low = bytes[j];
-        bytes[j] = reversedBits(bytes[i]);
-        bytes[i] = reversedBits(low);
-    }
-}
+// Each byte with its eight bits in reverse order (bit 7 becomes bit 0).
+constexpr std::array<quint8, 256> kReversedBits = [] {
+    std::array<quint8, 256> table{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned k = 0; k < 8; ++k)
+            table[b] |= static_cast<quint8>(((b >> k) & 1U) << (7 - k));
+    return table;
+}();
 
 } // namespace
 
@@ -139,7 +195,7 @@ int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
     static int lastLineBytes = 0;
     if (!sCEPrinterObject)
         return lastLineBytes;
-    const int lineBytes = std::max(sCEPrinterObject->m_nRasterWidth, 0) >> 3;
+    const int lineBytes = std::max(GetRasterWidth(), 0) >> 3;
     lastLineBytes = lineBytes;
     if (!CEPrinterExists())
         return lineBytes;
@@ -153,10 +209,16 @@ int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
     // Only the line's own bytes are ever read from the caller or written here; the rest stays zero.
     const auto length = static_cast<std::size_t>(lineBytes);
     if (mirrorLine && sCEPrinterObject->m_bMirrorPrint) {
-        const auto n = std::min<std::size_t>(GetPrinter()->GetMirrorByteCount(), length);
-        std::fill_n(work.begin(), length, quint8{0});
-        std::copy_n(line, n, work.begin());
-        mirror(work.data(), static_cast<quint32>(n));
+        // The driver's count holds for the page: asked at its first mirrored line, not at every one.
+        std::optional<quint32>& count = sCEPrinterObject->m_nMirrorBytes;
+        if (!count)
+            count = GetPrinter()->GetMirrorByteCount();
+        // The first n bytes in reverse order, each with its bits reversed; the rest of the line clear.
+        const auto n = std::min<std::size_t>(*count, length);
+        for (std::size_t j = 0; j < n; ++j)
+            work[j] = kReversedBits[line[n - 1 - j]];
+        std::fill(work.begin() + static_cast<std::ptrdiff_t>(n),
+                  work.begin() + static_cast<std::ptrdiff_t>(length), quint8{0});
     } else {
         std::copy_n(line, length, work.begin());
     }
@@ -188,6 +250,7 @@ void CEPrinter::SetMessagingWindow(WindowHandle window) {
 }
 
 int CEPrinter::SetMirrorPrint(bool mirror) {
+    ForgetMirrorByteCount();
     if (CEPrinterExists())
         sCEPrinterObject->m_bMirrorPrint = mirror;
     return m_nDefaultReturnValue;

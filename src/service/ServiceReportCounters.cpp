@@ -25,6 +25,12 @@ QString decoded(const QString& text) {
     return QUrl::fromPercentEncoding(text.toLatin1());
 }
 
+// A record as the file holds it, with its place in the order of recording (0: none stored).
+struct StoredRecord {
+    ServiceReportRecord record;
+    quint64 sequence = 0;
+};
+
 std::optional<quint32> counter(CIniFile& ini, const wchar_t* key) {
     bool ok = false;
     const quint32 value = ini.GetStringValue(key).toUInt(&ok);
@@ -32,7 +38,7 @@ std::optional<quint32> counter(CIniFile& ini, const wchar_t* key) {
 }
 
 // The record of the current section; nothing when it is not a whole one.
-std::optional<ServiceReportRecord> recordOf(CIniFile& ini) {
+std::optional<StoredRecord> recordOf(CIniFile& ini) {
     ServiceReportRecord r;
     r.serial = decoded(ini.GetStringValue(L"serial"));
     r.number = decoded(ini.GetStringValue(L"number"));
@@ -43,11 +49,11 @@ std::optional<ServiceReportRecord> recordOf(CIniFile& ini) {
         return std::nullopt;
     r.labels = *labels;
     r.dotLines = *dotLines;
-    return r;
+    return StoredRecord{r, ini.GetStringValue(L"sequence").toULongLong()};
 }
 
 // Every whole record of the file, in no particular order.
-QList<ServiceReportRecord> readRecords(const QString& path) {
+QList<StoredRecord> readRecords(const QString& path) {
     {
         const FileHandle probe = FileHandle::open(path, FileHandle::Read, FileHandle::ShareRead,
                                                   FileHandle::Creation::OpenExisting);
@@ -58,7 +64,7 @@ QList<ServiceReportRecord> readRecords(const QString& path) {
     ini.LoadIniFile(path);
     QStringList sections;
     ini.GetSectionNames(sections);
-    QList<ServiceReportRecord> records;
+    QList<StoredRecord> records;
     for (const QString& section : sections) {
         if (!section.startsWith(kSectionStart))
             continue;
@@ -72,24 +78,24 @@ QList<ServiceReportRecord> readRecords(const QString& path) {
 } // namespace
 
 std::optional<ServiceReportRecord> lastServiceReport(const QString& serial) {
-    for (const ServiceReportRecord& record : readRecords(CESystem::SystemPathName(kServiceReportsFileName))) {
-        if (record.serial == serial)
-            return record;
+    for (const StoredRecord& stored : readRecords(CESystem::SystemPathName(kServiceReportsFileName))) {
+        if (stored.record.serial == serial)
+            return stored.record;
     }
     return std::nullopt;
 }
 
 bool recordServiceReport(const ServiceReportRecord& record) {
     const QString path = CESystem::SystemPathName(kServiceReportsFileName);
-    QList<ServiceReportRecord> records = readRecords(path);
-    records.removeIf([&](const ServiceReportRecord& r) { return r.serial == record.serial; });
-    records.append(record);
-    // The newest first; those past the limit go.
-    std::stable_sort(
-        records.begin(), records.end(),
-        [](const ServiceReportRecord& a, const ServiceReportRecord& b) { return a.time > b.time; });
-    if (records.size() > kServiceReportsLimit)
-        records.resize(kServiceReportsLimit);
+    QList<StoredRecord> others = readRecords(path);
+    others.removeIf([&](const StoredRecord& s) { return s.record.serial == record.serial; });
+    // The record just written first, then the others from the last recorded; those past the limit go.
+    std::stable_sort(others.begin(), others.end(), [](const StoredRecord& a, const StoredRecord& b) {
+        return a.sequence != b.sequence ? a.sequence > b.sequence : a.record.time > b.record.time;
+    });
+    QList<ServiceReportRecord> records{record};
+    for (qsizetype i = 0; i < others.size() && records.size() < kServiceReportsLimit; ++i)
+        records.append(others[i].record);
 
     CIniFile ini;
     for (qsizetype i = 0; i < records.size(); ++i) {
@@ -100,6 +106,8 @@ bool recordServiceReport(const ServiceReportRecord& record) {
         ini.SetStringValue(QStringLiteral("time"), r.time.toString(Qt::ISODate));
         ini.SetStringValue(QStringLiteral("labels"), QString::number(r.labels));
         ini.SetStringValue(QStringLiteral("dotlines"), QString::number(r.dotLines));
+        // Numbered afresh on every write, so that it never grows past the limit.
+        ini.SetStringValue(QStringLiteral("sequence"), QString::number(records.size() - i));
     }
     QString text;
     ini.SaveFileToString(text);

@@ -8,11 +8,15 @@
 //     time = 2026-12-01T10:22:13+01:00
 //     labels = 1234
 //     dotlines = 600299
+//     sequence = 32
 //
 // The serial and the number are kept percent-encoded (UTF-8), so that any text comes back as it was,
 // letter case, quotes and white space included. A section that does not read as a whole record is
-// skipped. At most kServiceReportsLimit printers are kept, those of the oldest reports going first; a
-// file larger than kServiceReportsReadBytes is not read. The file is only ever replaced whole: a
+// skipped. At most kServiceReportsLimit printers are kept, those recorded longest ago going first: the
+// sequence numbers the records in the order they were recorded (the highest is the newest), since the
+// times cannot (a clock set back, reports within one second, which is all the file keeps). The record
+// just written is always kept. Records without a sequence come after those with one, the latest time
+// first. A file larger than kServiceReportsReadBytes is not read. The file is only ever replaced whole: a
 // temporary file written through, then put in its place.
 #pragma once
 

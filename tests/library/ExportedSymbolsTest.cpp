@@ -68,6 +68,7 @@ const QSet<QString> kPublicPlatform = {
     "writeFileThrough",
     "writeNewFile",
     "replaceFileDurably",
+    "copyFileDurably",
     "setWaitCursorHandler",
     "WaitCursor",
     "WorkerThread",

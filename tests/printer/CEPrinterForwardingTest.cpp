@@ -344,11 +344,16 @@ TEST_F(FacadeWithDriver, CapabilityTestsByType) {
     const Case cases[] = {
         {10, false, true, false, true, false, false, false, 0, 0},
         {54, false, true, false, false, false, false, false, 1, 1},
+        {55, false, true, false, false, false, false, false, 1, 1},
+        {56, false, true, false, true, false, false, false, 0, 0},
         {57, true, false, false, true, true, false, true, 0, 0},
         {58, false, true, false, true, false, false, false, 1, 0},
+        {60, false, true, false, true, true, true, true, 1, 1},
         {61, false, true, false, true, true, true, true, 1, 1},
         {62, false, true, false, false, false, true, false, 1, 1},
         {63, true, false, true, false, true, false, true, 0, 0},
+        {65, false, true, false, false, false, false, false, 0, 0},
+        {59, false, true, false, false, false, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
@@ -452,6 +457,45 @@ TEST_F(FacadeWithDriver, RasterLinesAreMirroredOnlyWhenBothFlagsAreSet) {
         EXPECT_EQ(requests.last().input, c.sent);
         EXPECT_EQ(codes(), c.asked);
     }
+}
+
+// The mirror byte count is asked at the first mirrored line of a page and after the flag is set again;
+// a count that changes between pages is followed.
+TEST_F(FacadeWithDriver, TheMirrorCountIsAskedOncePerPage) {
+    start(56);
+    std::array<quint8, 156> line{};
+    line[0] = 0x01;
+    line[1] = 0x80;
+    CEPrinter::SetMirrorPrint(true);
+    const auto mirrorCountIs = [this](quint32 count) {
+        driver.answerWith(kMirrorByteCountCode, le32(count));
+        driver.clear();
+    };
+    const auto head = [this] { return driver.requests().last().input.left(2); };
+
+    mirrorCountIs(2);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    EXPECT_EQ(codes(), (QList<quint32>{kMirrorByteCountCode, 0, 0}));
+    EXPECT_EQ(head(), QByteArray("\x01\x80", 2));
+
+    for (const auto& [what, newPage] :
+         {std::pair{"page", &CEPrinter::StartPage}, {"document", &CEPrinter::StartDoc}}) {
+        SCOPED_TRACE(what);
+        mirrorCountIs(1);
+        newPage();
+        driver.clear();
+        CEPrinter::PrintRasterLine(line.data(), true);
+        EXPECT_EQ(codes(), (QList<quint32>{kMirrorByteCountCode, 0}));
+        EXPECT_EQ(head(), QByteArray("\x80\x00", 2)); // only byte 0, bits reversed
+        mirrorCountIs(2);
+    }
+
+    CEPrinter::PrintRasterLine(line.data(), true);
+    CEPrinter::SetMirrorPrint(true);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    EXPECT_EQ(codes(), (QList<quint32>{0, kMirrorByteCountCode, 0}));
+    EXPECT_EQ(head(), QByteArray("\x01\x80", 2));
 }
 
 TEST_F(FacadeWithDriver, AMirrorCountBeyondTheLineIsClampedToIt) {

@@ -1,7 +1,7 @@
 // What the service report keeps and writes besides its screen: the last reports' counters in the
-// device's store (any serial kept as it is, one record per printer, the oldest printers dropped past the
-// limit, a damaged or oversized file read as none and replaced whole), and the escaping of the page's
-// texts.
+// device's store (any serial kept as it is, one record per printer, the printers recorded longest ago
+// dropped past the limit whatever their times say, a damaged or oversized file read as none and replaced
+// whole), and the escaping of the page's texts.
 #include "service/ServiceReportCounters.h"
 #include "service/ServiceReportHtml.h"
 #include "support/TempDevice.h"
@@ -59,7 +59,7 @@ TEST_F(ServiceReportCountersTest, TheFileIsTheDevicesSettingsText) {
     QStringList lines = text.split(QStringLiteral("\r\n")).mid(3);
     lines.sort();
     EXPECT_EQ(lines, (QStringList{"", "dotlines = 600299", "labels = 1234", "number = 0123450005",
-                                  "serial = SN%2042", "time = 2026-12-01T10:05:00+01:00"}));
+                                  "sequence = 1", "serial = SN%2042", "time = 2026-12-01T10:05:00+01:00"}));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     EXPECT_FALSE(QFileInfo::exists(device.host(kFile + QStringLiteral(".new"))))
         << "the temporary file is gone";
@@ -73,6 +73,42 @@ TEST_F(ServiceReportCountersTest, PastTheLimitThePrintersOfTheOldestReportsGo) {
     for (int i = 8; i < kServiceReportsLimit + 8; ++i)
         EXPECT_TRUE(lastServiceReport(QStringLiteral("SN%1").arg(i)).has_value()) << i;
     EXPECT_EQ(fileText().count(QStringLiteral("\r\n[printer")), kServiceReportsLimit);
+}
+
+// Times do not tell the order of recording: many reports within one second (all the file keeps of a time)
+// or a clock set back would otherwise cut the record just written.
+TEST_F(ServiceReportCountersTest, TheRecordJustWrittenIsKeptWhateverTheTimesSay) {
+    const std::pair<const char*, int> cases[] = {{"the same second", 0}, {"a clock set back", 60}};
+    for (const auto& [what, laterMinutes] : cases) {
+        SCOPED_TRACE(what);
+        device.writeFile(kFile, QByteArray());
+        for (int i = 0; i < kServiceReportsLimit + 8; ++i)
+            ASSERT_TRUE(recordServiceReport(record(QStringLiteral("SN%1").arg(i), laterMinutes)));
+        ASSERT_TRUE(recordServiceReport(record(QStringLiteral("NEW"), 0, 77)));
+        ASSERT_TRUE(lastServiceReport(QStringLiteral("NEW")).has_value());
+        EXPECT_EQ(lastServiceReport(QStringLiteral("NEW"))->labels, 77u);
+        // Beside it, the last recorded of the others.
+        for (int i = 0; i < kServiceReportsLimit + 8; ++i)
+            EXPECT_EQ(lastServiceReport(QStringLiteral("SN%1").arg(i)).has_value(), i >= 9) << i;
+        EXPECT_EQ(fileText().count(QStringLiteral("\r\n[printer")), kServiceReportsLimit);
+    }
+}
+
+TEST_F(ServiceReportCountersTest, RecordsWithoutASequenceComeAfterTheOthersTheLatestTimeFirst) {
+    QString text;
+    for (int i = 0; i < kServiceReportsLimit; ++i)
+        text += QStringLiteral("[old%1]\r\nserial = OLD%1\r\nlabels = 1\r\ndotlines = 2\r\ntime = "
+                               "2026-12-01T10:%2:00Z\r\n")
+                    .arg(i)
+                    .arg(i, 2, 10, QChar(u'0'));
+    text.replace(QStringLiteral("[old"), QStringLiteral("[printer"));
+    device.writeFile(kFile, utf16le(text));
+    ASSERT_TRUE(recordServiceReport(record(QStringLiteral("SN1"), 0)));
+    ASSERT_TRUE(recordServiceReport(record(QStringLiteral("SN2"), 0)));
+    EXPECT_TRUE(lastServiceReport(QStringLiteral("SN1")).has_value());
+    EXPECT_TRUE(lastServiceReport(QStringLiteral("SN2")).has_value());
+    for (int i = 0; i < kServiceReportsLimit; ++i)
+        EXPECT_EQ(lastServiceReport(QStringLiteral("OLD%1").arg(i)).has_value(), i >= 2) << i;
 }
 
 TEST_F(ServiceReportCountersTest, ADamagedOrOversizedFileIsReadAsNoneAndReplacedWhole) {

@@ -103,7 +103,7 @@ bool CPrintDlg::initDialog() {
     m_bClosing = false;
     m_jobFinished.reset();
     for (unsigned id = kIdle; id <= kStopping; ++id)
-        m_strStatus[id - kIdle] = platform::resourceString(id).value_or(QString());
+        m_strStatus[id - kIdle] = platform::stringResource(id);
     m_radioSingle.setChecked(true);
     m_sliderCellSize.setRange(1, static_cast<int>(kCellSizes.size()));
     m_sliderLabelLength.setRange(1, kMaxSteps);

@@ -152,6 +152,11 @@ void Engine::advance() {
     advanceLocked(Clock::now());
 }
 
+bool Engine::hasQueuedPages() {
+    std::lock_guard lock(m_mutex);
+    return m_print.hasQueuedPages();
+}
+
 void Engine::advanceLocked(Clock::time_point now) {
     m_sensors.advance(now, m_print.isPrinting(now));
     const auto pages = m_print.takeFinished(now);

@@ -104,8 +104,8 @@ bool CPrintDlg::initDialog() {
     m_bClosing = false;
     m_jobFinished.reset();
     for (unsigned id = kIdle; id <= kStopping; ++id)
-        m_strStatus[id - kIdle] = platform::resourceString(id).value_or(QString());
-    m_strNextLabelIn = platform::resourceString(kNextLabelIn).value_or(QString());
+        m_strStatus[id - kIdle] = platform::stringResource(id);
+    m_strNextLabelIn = platform::stringResource(kNextLabelIn);
     m_radioSingle.setChecked(true);
     m_sliderCellSize.setRange(1, static_cast<int>(kCellSizes.size()));
     m_sliderLabelLength.setRange(1, kMaxSteps);

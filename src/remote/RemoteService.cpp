@@ -2,6 +2,7 @@
 #include "remote/RemoteService.h"
 
 #include "remote/DeviceCredentials.h"
+#include "remote/MetricsRoute.h"
 #include "remote/PageAssets.h"
 #include "remote/PrinterRoutes.h"
 #include "security/RemoteCertificateFile.h"
@@ -15,6 +16,7 @@ RemoteService::RemoteService(const RemoteSettings& settings)
       m_store(std::make_unique<StoreRoutes>(*m_server, ServiceReportTexts::load())) {
     addPageAssets(*m_server);
     addPrinterRoutes(*m_server, m_monitor);
+    addMetricsRoute(*m_server, m_metrics);
 }
 
 RemoteService::~RemoteService() = default;
@@ -40,6 +42,7 @@ bool RemoteService::start(QString* error) {
     if (!m_server->start(std::move(tls), error))
         return false;
     m_monitor.start();
+    m_metrics.start();
     return true;
 }
 

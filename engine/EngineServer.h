@@ -26,6 +26,9 @@ public:
     static constexpr std::size_t kMaxConnections = 64;
     // A client reads its answer as it comes: one that takes none of it for this long does not read.
     static constexpr int kSendTimeoutMs = 2000;
+    // While pages are queued the main loop advances the engine this often, so that a page finishes
+    // printing, and the sensors follow it, while no request comes in; with none queued it sleeps.
+    static constexpr int kTickMs = 50;
 
     EngineServer(Engine& engine, const QString& runDir);
     ~EngineServer();
@@ -58,6 +61,9 @@ private:
     void serve(Connection& connection);
     // Sends an answer; false when the client is gone or does not read it.
     bool sendAnswer(Connection& connection, const QByteArray& frame);
+    // Ends the main loop's wait when it waits for a request only and pages have been queued; under
+    // m_mutex.
+    void wakeForQueuedPages();
     // Waits `ms`, or less when the server stops; false when it stopped.
     bool pause(int ms);
     void closeAll();
@@ -69,6 +75,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;
+    // The main loop wakes every kTickMs, for queued pages; under m_mutex.
+    bool m_ticking = false;
+    // A byte written to it ends the main loop's wait.
+    int m_wakePipe[2] = {-1, -1};
     std::list<Connection> m_connections; // a list, so that a connection stays where its thread sees it
 };
 

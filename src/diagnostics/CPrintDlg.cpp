@@ -37,6 +37,7 @@ constexpr unsigned kPrintingOne = 1114;
 constexpr unsigned kPrintingContinuously = 1115;
 constexpr unsigned kCounterPrefix = 1116;
 constexpr unsigned kStopping = 1117;
+constexpr unsigned kNextLabelIn = 1531;
 
 // Slider 1083's positions 1 to 15 to the cell size in dots.
 constexpr std::array<int, 15> kCellSizes = {1, 2, 3, 4, 5, 6, 7, 8, 16, 32, 78, 156, 312, 624, 1248};
@@ -103,7 +104,8 @@ bool CPrintDlg::initDialog() {
     m_bClosing = false;
     m_jobFinished.reset();
     for (unsigned id = kIdle; id <= kStopping; ++id)
-        m_strStatus[id - kIdle] = platform::resourceString(id).value_or(QString());
+        m_strStatus[id - kIdle] = platform::stringResource(id);
+    m_strNextLabelIn = platform::stringResource(kNextLabelIn);
     m_radioSingle.setChecked(true);
     m_sliderCellSize.setRange(1, static_cast<int>(kCellSizes.size()));
     m_sliderLabelLength.setRange(1, kMaxSteps);
@@ -192,17 +194,39 @@ void CPrintDlg::PrintOneLabel(bool onUiThread) {
 }
 
 unsigned CPrintDlg::RunContinuous() {
-    SetStatus(kPrintingContinuously);
     int counter = 0;
     while (!m_bStopRequest) {
+        ShowRunStatus(m_strStatus[kPrintingContinuously - kIdle]);
         ++counter;
         m_staticCounter.setText(m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
         PrintOneLabel(false);
-        // Closing ends the pause at once, and the stop request it sets ends the run.
-        sleepOrStop(m_pauses.afterContinuousLabelMs);
+        CountDownPause();
     }
     post([this] { EndRun(); });
     return 0;
+}
+
+void CPrintDlg::CountDownPause() {
+    constexpr int kSecondMs = 1000;
+    int left = m_pauses.afterContinuousLabelMs;
+    while (left > 0 && !m_bStopRequest) {
+        const int seconds = (left + kSecondMs - 1) / kSecondMs;
+        ShowRunStatus(m_strNextLabelIn.arg(seconds));
+        // The part of the pause until the whole seconds left drop by one.
+        const int step = left - (seconds - 1) * kSecondMs;
+        if (sleepOrStop(step))
+            return; // closing: the stop request it sets ends the run
+        left -= step;
+    }
+}
+
+void CPrintDlg::ShowRunStatus(const QString& text) {
+    // Decided on the UI thread, where a stop sets its request before it shows "Stopping", so that a
+    // text on its way from the run never covers that.
+    post([this, text] {
+        if (!m_bStopRequest)
+            m_staticStatus.setText(text);
+    });
 }
 
 unsigned CPrintDlg::RunPrintJob() {

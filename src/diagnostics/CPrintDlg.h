@@ -1,7 +1,8 @@
 // The test-print screen (template 138): prints a checkerboard test label of the chosen cell size and
 // length, once or continuously, previews it, stops a run and fires a single cut. Each label runs on a
 // job thread that signals the auto-reset job-finished event as its last step; a continuous run is a
-// thread of its own that starts one job per label and waits for that event.
+// thread of its own that starts one job per label and waits for that event, then counts the pause down
+// in the status line.
 //
 // One run at a time: while a run is active the print and preview buttons are disabled. A single label
 // waits for its job with the screen's events running, behind the wait cursor, so that the screen stays
@@ -60,6 +61,11 @@ private:
     // the UI thread, plainly on the continuous thread.
     void PrintOneLabel(bool onUiThread);
     unsigned RunContinuous();
+    // The pause after a continuous label, with the whole seconds left counting down in the status line;
+    // a stop or closing ends it at once (continuous thread).
+    void CountDownPause();
+    // Shows `text` in the status line unless a stop is under way (any thread).
+    void ShowRunStatus(const QString& text);
     unsigned RunPrintJob();
     void PrintLabel();
     void BeginRun();
@@ -96,4 +102,5 @@ private:
     platform::Event m_jobFinished{platform::Event::Reset::Auto};
     // The status strings 1113 to 1117, read at opening for every thread that shows one.
     std::array<QString, 5> m_strStatus;
+    QString m_strNextLabelIn; // string 1531, "%1" the seconds left of a continuous run's pause
 };

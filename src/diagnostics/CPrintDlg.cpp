@@ -52,9 +52,6 @@ constexpr quint32 kRastersBeforePrint = 60;
 constexpr quint32 kPlatenMotorStepSize = 0;
 constexpr WindowHandle kNoWindow = 0;
 
-// How often a wait on the UI thread looks whether it is over.
-constexpr int kAlivePollMs = 10;
-
 } // namespace
 
 const platform::ui::DialogClass CPrintDlg::s_class = {
@@ -131,6 +128,7 @@ void CPrintDlg::onCancel() {
     m_bStopRequest = true;
     m_bCancelRequest = true;
     m_bClosing = true;
+    WakeAliveLoop();
     Dialog::onCancel();
 }
 
@@ -168,8 +166,8 @@ void CPrintDlg::OnPrint() {
         {
             const platform::WaitCursor wait;
             PrintOneLabel(true);
-            const QDeadlineTimer pause(m_pauses.afterSingleLabelMs);
-            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing; });
+            const QDeadlineTimer pause(m_pauses.afterSingleLabelMs, Qt::PreciseTimer);
+            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing; }, pause);
         }
         EndRun();
     } else if (continuous) {
@@ -232,6 +230,7 @@ void CPrintDlg::ShowRunStatus(const QString& text) {
 unsigned CPrintDlg::RunPrintJob() {
     PrintLabel();
     m_jobFinished.set();
+    WakeAliveLoop();
     return 0;
 }
 
@@ -303,17 +302,44 @@ void CPrintDlg::EndRun() {
     SetStatus(kIdle);
 }
 
-void CPrintDlg::KeepScreenAliveUntil(const std::function<bool()>& done) {
-    if (done())
-        return;
+void CPrintDlg::KeepScreenAliveUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline) {
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    QTimer atDeadline;
+    atDeadline.setSingleShot(true);
+    atDeadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&atDeadline, &QTimer::timeout, &loop, [&] {
         if (done())
             loop.quit();
+        else if (!deadline.hasExpired())
+            atDeadline.start(static_cast<int>(deadline.remainingTime()) + 1);
     });
-    poll.start(kAlivePollMs);
-    loop.exec();
+    if (!deadline.isForever())
+        atDeadline.start(static_cast<int>(deadline.remainingTime()));
+    {
+        const std::lock_guard lock(m_aliveMutex);
+        m_aliveLoop = &loop;
+        m_aliveDone = &done;
+    }
+    // Asked once the loop can be woken: what happens from here on wakes it.
+    if (!done())
+        loop.exec();
+    const std::lock_guard lock(m_aliveMutex);
+    m_aliveLoop = nullptr;
+    m_aliveDone = nullptr;
+}
+
+void CPrintDlg::WakeAliveLoop() {
+    const std::lock_guard lock(m_aliveMutex);
+    if (!m_aliveLoop)
+        return;
+    // Queued to the loop itself: a call that arrives after the loop has ended goes with it.
+    QMetaObject::invokeMethod(
+        m_aliveLoop,
+        [this] {
+            if (m_aliveDone && (*m_aliveDone)())
+                m_aliveLoop->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void CPrintDlg::SetStatus(unsigned id) {

@@ -14,10 +14,14 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Dialog.h"
 
+class QEventLoop;
+
+#include <QDeadlineTimer>
 #include <QString>
 #include <array>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class CPrintDlg final : public platform::ui::Dialog {
 public:
@@ -70,8 +74,12 @@ private:
     void PrintLabel();
     void BeginRun();
     void EndRun();
-    // Runs the screen's events (painting, input) until `done` answers true (UI thread).
-    static void KeepScreenAliveUntil(const std::function<bool()>& done);
+    // Runs the screen's events (painting, input) until `done` answers true (UI thread). `done` is asked
+    // at once, whenever WakeAliveLoop() is called and, with a deadline, once it has passed; nothing polls.
+    void KeepScreenAliveUntil(const std::function<bool()>& done,
+                              const QDeadlineTimer& deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Has the waiting loop ask its `done` again (any thread; nothing without a waiting loop).
+    void WakeAliveLoop();
     void SetStatus(unsigned id);
 
     Pauses m_pauses;
@@ -100,6 +108,11 @@ private:
     bool m_bClosing = false;   // UI thread: set once closing has begun
     CLabelRaster m_raster;
     platform::Event m_jobFinished{platform::Event::Reset::Auto};
+    // The loop of KeepScreenAliveUntil while it runs and its condition; the loop's pointer is read by
+    // the job thread under the mutex, the condition only on the UI thread.
+    std::mutex m_aliveMutex;
+    QEventLoop* m_aliveLoop = nullptr;
+    const std::function<bool()>* m_aliveDone = nullptr;
     // The status strings 1113 to 1117, read at opening for every thread that shows one.
     std::array<QString, 5> m_strStatus;
     QString m_strNextLabelIn; // string 1531, "%1" the seconds left of a continuous run's pause

@@ -1,7 +1,13 @@
 // The login page: sends the password as JSON and goes to the page once the session cookie is set.
 "use strict";
 
-document.addEventListener("DOMContentLoaded", () => {
+document.addEventListener("DOMContentLoaded", async () => {
+    try {
+        const answer = await fetch("/api/v1/language", {cache: "no-store"});
+        chooseLanguage((await answer.json()).prefix);
+    } catch (error) {
+        chooseLanguage("EN_");
+    }
     applyTexts();
     const form = document.getElementById("login");
     const message = document.getElementById("message");

@@ -1,6 +1,7 @@
 // Socket handling of the engine.
 #include "engine/EngineServer.h"
 
+#include "engine/Logging.h"
 #include "engine/RequestParser.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -33,14 +34,14 @@ int listenOn(const QString& path) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(p.size()) >= sizeof addr.sun_path) {
-        qWarning("qmt-engine: socket path %s is too long", p.constData());
+        qCWarning(lcEngine, "socket path %s is too long", p.constData());
         return -1;
     }
     std::memcpy(addr.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
     ::unlink(p.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(fd, 16) < 0) {
-        qWarning("qmt-engine: cannot listen on %s: %s", p.constData(), std::strerror(errno));
+        qCWarning(lcEngine, "cannot listen on %s: %s", p.constData(), std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -78,7 +79,7 @@ EngineServer::~EngineServer() {
 
 bool EngineServer::listen() {
     if (!platform::makePrivateFolder(m_runDir)) {
-        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(m_runDir));
+        qCWarning(lcEngine, "cannot make %s owner-only", qPrintable(m_runDir));
         return false;
     }
     m_printer = listenOn(m_runDir + QStringLiteral("/PRN1"));

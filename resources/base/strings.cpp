@@ -262,6 +262,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
     //: Test print screen: status after Stop until the current label has ended.
     QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+    //: Test print screen: status during the pause between two labels of a continuous run; %1 is the
+    //: number of whole seconds left (5 down to 1).
+    QT_TRANSLATE_NOOP3("StringTable", "Next label in %1 s", "1531"),
     //: Test print screen: message box when the label's image cannot be made (no memory); the screen closes
     //: after it. Three lines, as in the English: each line but the last ends in a carriage return and a
     //: line feed.
@@ -270,10 +273,16 @@ const StringTableEntry kStringTable[] = {
     //: USB connection screen: the status field when the screen opens, before any device has come or gone.
     QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
     //: USB connection screen: the status field after a device has arrived. It follows the device's name
-    //: and a space ("COM5 – device connected"), or a space alone when the device has no name.
+    //: and a space ("COM5 – device connected").
     QT_TRANSLATE_NOOP3("StringTable", "– device connected", "1128"),
-    //: USB connection screen: the status field after a device has been removed.
-    QT_TRANSLATE_NOOP3("StringTable", "Device removed.", "1129"),
+    //: USB connection screen: the status field after a device has been removed. It follows the device's
+    //: name and a space ("COM5 – device removed"), as the text of a device connected does.
+    QT_TRANSLATE_NOOP3("StringTable", "– device removed", "1129"),
+    //: USB connection screen: the name of a device that has none of its own, from its USB vendor and
+    //: product IDs (%1 and %2, four hexadecimal digits each: "USB device 046d:c52b"). Keep the colon.
+    QT_TRANSLATE_NOOP3("StringTable", "USB device %1:%2", "1532"),
+    //: USB connection screen: the name of a device that has neither a name nor USB IDs.
+    QT_TRANSLATE_NOOP3("StringTable", "Unknown device", "1533"),
 
     //: Error log screen: the first line of the status beside the buttons while the log is still being read.
     QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
@@ -303,6 +312,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
     //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
     QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
+    //: Any screen: short notice from the moment a screenshot is taken until its file is on the USB stick.
+    //: One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Saving the screenshot…", "1453"),
 
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),

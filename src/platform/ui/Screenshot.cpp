@@ -46,6 +46,10 @@ NewFile takeScreenshot() {
     const QImage image = grabDisplay();
     if (image.isNull())
         return {};
+    // The picture is taken: say so at once, before the file is written through to the stick.
+    showNotice(stringResource(kScreenshotSavingText, "Saving the screenshot…"));
+    if (QWidget* notice = shownNotice())
+        notice->repaint();
     NewFile result;
     {
         const WaitCursor wait; // writing through to a stick takes a moment

@@ -45,8 +45,8 @@ class Page(unittest.TestCase):
     def run_visit(self, service, browser):
         origin = service.origin
         browser.go(origin + "/")
-        wait_for(lambda: browser.evaluate("location.pathname") == "/login" and browser.text("#submit") == "Log in",
-                 60, "the login page")
+        wait_for(lambda: browser.evaluate("location.pathname") == "/login" and
+                 browser.evaluate("document.body.dataset.ready") == "true", 60, "the login page")
         # A wrong password first: refused, and the next try waits.
         browser.evaluate("document.getElementById('password').value = 'not the password'")
         browser.evaluate("document.getElementById('submit').click()")
@@ -133,7 +133,7 @@ def screenshots(folder):
         browser = Browser(service.certificate(), language=language, width=1280, height=900)
         try:
             browser.go(service.origin + "/login")
-            wait_for(lambda: browser.evaluate("document.readyState") == "complete", 60, "the login page")
+            wait_for(lambda: browser.evaluate("document.body.dataset.ready") == "true", 60, "the login page")
             time.sleep(0.5)
             browser.screenshot(os.path.join(folder, prefix + "login.png"))
             status, headers, _ = service.request("POST", "/api/v1/login", {"password": PASSWORD})

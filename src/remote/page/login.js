@@ -2,13 +2,6 @@
 "use strict";
 
 document.addEventListener("DOMContentLoaded", async () => {
-    try {
-        const answer = await fetch("/api/v1/language", {cache: "no-store"});
-        chooseLanguage((await answer.json()).prefix);
-    } catch (error) {
-        chooseLanguage("EN_");
-    }
-    applyTexts();
     const form = document.getElementById("login");
     const message = document.getElementById("message");
     const button = document.getElementById("submit");
@@ -38,4 +31,12 @@ document.addEventListener("DOMContentLoaded", async () => {
         }
         button.disabled = false;
     });
+    try {
+        const answer = await fetch("/api/v1/language", {cache: "no-store"});
+        chooseLanguage((await answer.json()).prefix);
+    } catch (error) {
+        chooseLanguage("EN_");
+    }
+    applyTexts();
+    document.body.dataset.ready = "true";
 });

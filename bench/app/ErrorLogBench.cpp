@@ -5,8 +5,8 @@
 //   error log memory: ratio M (peak X MB, file Y MB)
 #include "GeneratedErrorLog.h"
 #include "RatioReport.h"
-#include "app/ErrorLogIndex.h"
 #include "platform/core/DeviceProfile.h"
+#include "service/ErrorLogIndex.h"
 
 #include <QFileInfo>
 #include <benchmark/benchmark.h>

@@ -7,8 +7,8 @@
 //   log search, non-ASCII text: X ms per search
 #include "GeneratedErrorLog.h"
 #include "RatioReport.h"
-#include "app/ErrorLogIndex.h"
-#include "app/ErrorLogSearch.h"
+#include "service/ErrorLogIndex.h"
+#include "service/ErrorLogSearch.h"
 
 #include <QFile>
 #include <QTemporaryFile>

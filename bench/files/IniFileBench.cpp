@@ -1,7 +1,10 @@
 // Loading and saving a settings file of 50,000 keys in 500 sections: CIniFile (UTF-16LE) beside
-// SimpleIni in wide-character mode (the same content as UTF-8) and inih (parse only).
+// SimpleIni in wide-character mode (the same content as UTF-8) and inih (parse only). The same read and
+// parse as CIniFile's without storing anything stands beside inih too: the rest of a load's time is
+// what the tables of strings cost.
 #include "RatioReport.h"
 #include "files/CIniFile.h"
+#include "files/IniLines.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Utf16.h"
 
@@ -65,6 +68,22 @@ void OursLoad(benchmark::State& state) {
     }
 }
 
+// CIniFile's file reading, which is protected.
+struct TextReader : CIniFile {
+    using CIniFile::ReadTextFile;
+};
+
+void OursParse(benchmark::State& state) {
+    for (auto _ : state) {
+        QString text;
+        TextReader::ReadTextFile(fixture().utf16Path, text);
+        int keys = 0;
+        ini::forEachLine(
+            text, [](QStringView) {}, [&keys](QStringView, QStringView) { ++keys; });
+        benchmark::DoNotOptimize(keys);
+    }
+}
+
 void SimpleIniLoad(benchmark::State& state) {
     for (auto _ : state) {
         CSimpleIniW ini;
@@ -105,6 +124,7 @@ void SimpleIniSave(benchmark::State& state) {
 }
 
 BENCHMARK(OursLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(SimpleIniLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(InihParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursSave)->Unit(benchmark::kMillisecond);
@@ -118,6 +138,7 @@ int main(int argc, char** argv) {
                                  {
                                      {"ini load", "OursLoad", "SimpleIni", "SimpleIniLoad", "ms"},
                                      {"ini load", "OursLoad", "inih", "InihParse", "ms"},
+                                     {"ini parse without storing", "OursParse", "inih", "InihParse", "ms"},
                                      {"ini save", "OursSave", "SimpleIni", "SimpleIniSave", "ms"},
                                  });
 }

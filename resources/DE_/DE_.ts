@@ -593,7 +593,21 @@
         <translation>Der Service-Code ist nicht richtig. Bitte versuchen Sie es noch einmal.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The passcode store of this printer cannot be read. No passcode can be accepted.</source>
+        <comment>1147</comment>
+        <extracomment>Service passcode screen: message box when the printer&apos;s store of the passcode cannot be read (a damaged or full internal storage); no code, not even the right one, is accepted then.</extracomment>
+        <translation>Der Speicher des Service-Codes dieses Druckers kann nicht gelesen werden. Kein Service-Code kann angenommen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Too many wrong passcodes. Please wait %1 s before the next try.</source>
+        <comment>1148</comment>
+        <extracomment>Service passcode screen: message box after too many wrong codes in a row, and when a code is entered before the wait is over; %1 is the number of seconds to wait (1 to 300).</extracomment>
+        <translation>Zu viele falsche Service-Codes. Bitte warten Sie %1 s bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Labels printed: </source>
         <comment>1103</comment>
         <extracomment>Information screen: the first line, before the number of labels printed. Keep the space at the end.</extracomment>
@@ -671,7 +685,7 @@
         <translation>Der Servicebericht ist auf dem USB-Laufwerk im Ordner %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No USB drive detected. No report was saved.</source>
         <comment>1466</comment>
         <extracomment>Service report screen: message box when no USB stick is in.</extracomment>
@@ -685,7 +699,7 @@
         <translation>Der Bericht konnte nicht auf das USB-Laufwerk geschrieben werden. Das Laufwerk ist vielleicht voll oder wurde entfernt. Es wurde kein Bericht gespeichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>en</source>
         <comment>1470</comment>
         <extracomment>Service report (a web page on the USB stick): the page&apos;s language code for the browser, such as &quot;en&quot;, &quot;de&quot; or &quot;ja&quot;. Not shown.</extracomment>
@@ -1028,7 +1042,7 @@
         <translation>Die Meldung einer Zeile ist ihr Text nach Datum und Uhrzeit; Zeilen mit derselben Meldung werden zusammen gezählt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Files in this folder</source>
         <comment>1519</comment>
         <extracomment>Service report: the heading of the list of the files copied beside the report.</extracomment>
@@ -1063,28 +1077,28 @@
         <translation>Die SHA-256-Prüfsumme jeder Datei dieses Ordners steht in der Datei SHA256SUMS.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Cut line to leading edge is out of tolerance.</source>
         <comment>1106</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;cut line to leading edge&quot; is outside its tolerance.</extracomment>
         <translation>Schnitt bis Vorderkante liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leading edge to print line is out of tolerance.</source>
         <comment>1107</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;leading edge to print line&quot; is outside its tolerance.</extracomment>
         <translation>Vorderkante bis Drucklinie liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Print line to die-cut is out of tolerance.</source>
         <comment>1108</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;print line to die-cut&quot; is outside its tolerance.</extracomment>
         <translation>Drucklinie bis Stanzung liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die-cut to tape out is out of tolerance.</source>
         <comment>1109</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;die-cut to tape out&quot; is outside its tolerance.</extracomment>
@@ -1098,14 +1112,14 @@
         <translation>Die Schritte der Wippe liegen außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>All values are within tolerance and have been sent to the printer.</source>
         <comment>1111</comment>
         <extracomment>Geometry calibration screen: message box when all five values passed the check and went to the printer.</extracomment>
         <translation>Alle Werte liegen innerhalb der Toleranz und wurden an den Drucker gesendet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Calibrating…</source>
         <comment>1118</comment>
         <extracomment>Sensor calibration screen: status line while the printer calibrates (one line, short).</extracomment>
@@ -1175,14 +1189,14 @@
         <translation>Drucker</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Results file</source>
         <comment>1432</comment>
         <extracomment>Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.</extracomment>
         <translation>Ergebnisdatei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Defaults</source>
         <comment>1433</comment>
         <extracomment>Calibration history screen: the source of an entry whose values were the defaults of the settings file.</extracomment>
@@ -1226,7 +1240,7 @@
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>

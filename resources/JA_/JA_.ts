@@ -598,7 +598,21 @@
         <translation>サービスコードが正しくありません。もう一度入力してください。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The passcode store of this printer cannot be read. No passcode can be accepted.</source>
+        <comment>1147</comment>
+        <extracomment>Service passcode screen: message box when the printer&apos;s store of the passcode cannot be read (a damaged or full internal storage); no code, not even the right one, is accepted then.</extracomment>
+        <translation>このプリンターのサービスコードの保存領域を読み取れません。サービスコードを受け付けられません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Too many wrong passcodes. Please wait %1 s before the next try.</source>
+        <comment>1148</comment>
+        <extracomment>Service passcode screen: message box after too many wrong codes in a row, and when a code is entered before the wait is over; %1 is the number of seconds to wait (1 to 300).</extracomment>
+        <translation>間違ったサービスコードが多すぎます。次の入力まで%1秒お待ちください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Labels printed: </source>
         <comment>1103</comment>
         <extracomment>Information screen: the first line, before the number of labels printed. Keep the space at the end.</extracomment>
@@ -676,7 +690,7 @@
         <translation>サービスレポートをUSBドライブのフォルダー %1 に保存しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No USB drive detected. No report was saved.</source>
         <comment>1466</comment>
         <extracomment>Service report screen: message box when no USB stick is in.</extracomment>
@@ -690,7 +704,7 @@
         <translation>レポートをUSBドライブに書き込めませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。レポートは保存されていません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>en</source>
         <comment>1470</comment>
         <extracomment>Service report (a web page on the USB stick): the page&apos;s language code for the browser, such as &quot;en&quot;, &quot;de&quot; or &quot;ja&quot;. Not shown.</extracomment>
@@ -1033,7 +1047,7 @@
         <translation>各行のメッセージは日時の後のテキストです。同じメッセージの行はまとめて数えます。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Files in this folder</source>
         <comment>1519</comment>
         <extracomment>Service report: the heading of the list of the files copied beside the report.</extracomment>
@@ -1068,28 +1082,28 @@
         <translation>このフォルダーの各ファイルのSHA-256チェックサムはファイルSHA256SUMSにあります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Cut line to leading edge is out of tolerance.</source>
         <comment>1106</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;cut line to leading edge&quot; is outside its tolerance.</extracomment>
         <translation>カット線～先端が許容範囲外です。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leading edge to print line is out of tolerance.</source>
         <comment>1107</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;leading edge to print line&quot; is outside its tolerance.</extracomment>
         <translation>先端～印字線が許容範囲外です。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Print line to die-cut is out of tolerance.</source>
         <comment>1108</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;print line to die-cut&quot; is outside its tolerance.</extracomment>
         <translation>印字線～ダイカットが許容範囲外です。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die-cut to tape out is out of tolerance.</source>
         <comment>1109</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;die-cut to tape out&quot; is outside its tolerance.</extracomment>
@@ -1103,14 +1117,14 @@
         <translation>ロッカーステップ数が許容範囲外です。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>All values are within tolerance and have been sent to the printer.</source>
         <comment>1111</comment>
         <extracomment>Geometry calibration screen: message box when all five values passed the check and went to the printer.</extracomment>
         <translation>すべての値が許容範囲内です。プリンターに送信しました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Calibrating…</source>
         <comment>1118</comment>
         <extracomment>Sensor calibration screen: status line while the printer calibrates (one line, short).</extracomment>
@@ -1180,14 +1194,14 @@
         <translation>プリンター</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Results file</source>
         <comment>1432</comment>
         <extracomment>Calibration history screen: the source of an entry whose values were loaded from the diagnostics results file.</extracomment>
         <translation>結果ファイル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Defaults</source>
         <comment>1433</comment>
         <extracomment>Calibration history screen: the source of an entry whose values were the defaults of the settings file.</extracomment>
@@ -1231,7 +1245,7 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>

@@ -13,6 +13,15 @@ struct StringTableEntry {
 const StringTableEntry kStringTable[] = {
     //: Service passcode screen: message box after a wrong six-digit code.
     QT_TRANSLATE_NOOP3("StringTable", "The passcode is not correct. Please try again.", "1102"),
+    //: Service passcode screen: message box when the printer's store of the passcode cannot be read (a
+    //: damaged or full internal storage); no code, not even the right one, is accepted then.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The passcode store of this printer cannot be read. No passcode can be accepted.",
+                       "1147"),
+    //: Service passcode screen: message box after too many wrong codes in a row, and when a code is
+    //: entered before the wait is over; %1 is the number of seconds to wait (1 to 300).
+    QT_TRANSLATE_NOOP3("StringTable", "Too many wrong passcodes. Please wait %1 s before the next try.",
+                       "1148"),
     //: Information screen: the first line, before the number of labels printed. Keep the space at the end.
     QT_TRANSLATE_NOOP3("StringTable", "Labels printed: ", "1103"),
     //: Information screen: the second line, before the inches printed. Keep the space at the end.

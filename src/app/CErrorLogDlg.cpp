@@ -3,9 +3,9 @@
 // lines to the second list, which reads their text from the index too.
 #include "app/CErrorLogDlg.h"
 
-#include "app/ErrorLogSearch.h"
-#include "diagnostics/StringResource.h"
 #include "platform/ui/DataExchange.h"
+#include "service/ErrorLogSearch.h"
+#include "service/StringResource.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

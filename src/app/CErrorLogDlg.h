@@ -10,9 +10,9 @@
 // lists and the buttons below it, until its Done key.
 #pragma once
 
-#include "app/ErrorLogIndex.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LongList.h"
+#include "service/ErrorLogIndex.h"
 
 #include <QString>
 #include <atomic>

@@ -1,10 +1,10 @@
 // The information screen: the counters read on a worker, the three lines handed to the screen at once.
 #include "app/CInfoDlg.h"
 
-#include "app/ProgramVersion.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
+#include "service/ProgramVersion.h"
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;

@@ -1,12 +1,13 @@
 // The service passcode screen: keypad, check on every change (on a worker), message 1102 after a wrong
-// code.
+// code, the wait after too many of them, the message of a passcode store that cannot be read.
 #include "app/CPasscodeDlg.h"
 
 #include "app/Keypad.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
-#include "security/ServicePasscode.h"
+
+#include <QDateTime>
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kInputField = 1009;
 constexpr unsigned kWrongCodeText = 1102;
+constexpr unsigned kUnreadableStoreText = 1147;
+constexpr unsigned kWaitText = 1148;
 constexpr qsizetype kCodeLength = 6;
 
 } // namespace
@@ -92,26 +95,33 @@ void CPasscodeDlg::Check() {
     m_strChecked = m_strEntered;
     m_wait.emplace();
     if (!startWorker(&CPasscodeDlg::CheckCode))
-        CheckDone(ServicePasscode::matches(m_strChecked)); // no thread to be had: check here
+        CheckDone(ServicePasscode::attempt(m_strChecked, QDateTime::currentSecsSinceEpoch())); // here
 }
 
 unsigned CPasscodeDlg::CheckCode(void* dialog) {
     auto* dlg = static_cast<CPasscodeDlg*>(dialog);
-    const bool correct = ServicePasscode::matches(dlg->m_strChecked);
-    dlg->post([dlg, correct] { dlg->CheckDone(correct); });
+    const ServicePasscode::Answer answer =
+        ServicePasscode::attempt(dlg->m_strChecked, QDateTime::currentSecsSinceEpoch());
+    dlg->post([dlg, answer] { dlg->CheckDone(answer); });
     return 0;
 }
 
-void CPasscodeDlg::CheckDone(bool correct) {
+void CPasscodeDlg::CheckDone(ServicePasscode::Answer answer) {
     m_wait.reset();
-    if (correct) {
+    if (answer.outcome == ServicePasscode::Outcome::Accepted) {
         m_bAccepted = true;
         m_bChecking = false;
         onCancel();
         return;
     }
-    platform::ui::messageBox(platform::resourceString(kWrongCodeText).value_or(QString()),
-                             platform::ui::MessageIcon::Stop);
+    QString text;
+    if (answer.outcome == ServicePasscode::Outcome::Unreadable)
+        text = platform::resourceString(kUnreadableStoreText).value_or(QString());
+    else if (answer.waitSeconds > 0)
+        text = platform::resourceString(kWaitText).value_or(QString()).arg(answer.waitSeconds);
+    else
+        text = platform::resourceString(kWrongCodeText).value_or(QString());
+    platform::ui::messageBox(text, platform::ui::MessageIcon::Stop);
     m_bChecking = false;
     m_strEntered.clear();
     m_editInput.setText(m_strEntered);

@@ -1,10 +1,13 @@
 // The service passcode screen (template 134): a numeric keypad that checks the six-digit code as soon as
 // six characters are in the field and tells the main menu through its accepted flag. The check (a slow
-// password hash) runs on a worker behind the wait cursor; keys and edits meanwhile are ignored.
+// password hash) runs on a worker behind the wait cursor; keys and edits meanwhile are ignored. After
+// a few wrong codes the screen says how long to wait, and it refuses every code while the passcode
+// store cannot be read.
 #pragma once
 
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/Dialog.h"
+#include "security/ServicePasscode.h"
 
 #include <QString>
 #include <optional>
@@ -31,7 +34,7 @@ private:
     void OnBack();
     void OnInputChanged();
     void Check();
-    void CheckDone(bool correct);
+    void CheckDone(ServicePasscode::Answer answer);
     static unsigned CheckCode(void* dialog);
 
     bool m_bAccepted = false;

@@ -2,11 +2,11 @@
 // status line, the outcome in a message box.
 #include "app/CServiceReportDlg.h"
 
-#include "app/ExportNames.h"
 #include "app/Keypad.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "service/ExportNames.h"
 #include "system/CESystem.h"
 
 using platform::ui::ControlKind;

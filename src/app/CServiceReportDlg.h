@@ -6,10 +6,10 @@
 #pragma once
 
 #include "app/NumberEntry.h"
-#include "app/ServiceReportJob.h"
-#include "app/ServiceReportTexts.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/Dialog.h"
+#include "service/ServiceReportJob.h"
+#include "service/ServiceReportTexts.h"
 
 #include <QString>
 #include <QTimer>

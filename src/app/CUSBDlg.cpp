@@ -2,8 +2,8 @@
 // removal; every other notification leaves the field as it is.
 #include "app/CUSBDlg.h"
 
-#include "diagnostics/StringResource.h"
 #include "platform/ui/DataExchange.h"
+#include "service/StringResource.h"
 
 using platform::ui::ControlKind;
 using platform::ui::DeviceChange;

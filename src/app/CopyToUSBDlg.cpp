@@ -2,7 +2,6 @@
 // refusal of a number that is no safe part of a file name.
 #include "app/CopyToUSBDlg.h"
 
-#include "app/ExportNames.h"
 #include "app/Keypad.h"
 #include "files/CEFile.h"
 #include "platform/core/ResourceSource.h"
@@ -10,6 +9,7 @@
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "service/ExportNames.h"
 #include "system/CESystem.h"
 
 using platform::ui::ControlKind;
@@ -105,11 +105,11 @@ void CopyToUSBDlg::Export() {
     }
     repaintNow(); // the tenth character stays in sight while the files are copied
     const QString errorLogTarget = folder + exportedName(m_entry.text(), QString::fromUtf16(kErrorLogName));
-    const Outcome errorLog = ExportFile(CESystem::SystemPathName(kErrorLog), errorLogTarget, folder);
+    const Outcome errorLog = ExportFile(CESystem::SystemPathName(kErrorLog), errorLogTarget);
     Report(errorLog, kNoErrorLogText, errorLogTarget);
     m_bErrorLogCopied = errorLog == Outcome::Copied;
     const QString resultsTarget = folder + exportedName(m_entry.text(), QString::fromUtf16(kResultsName));
-    const Outcome results = ExportFile(CESystem::SystemPathName(kResultsFile), resultsTarget, folder);
+    const Outcome results = ExportFile(CESystem::SystemPathName(kResultsFile), resultsTarget);
     Report(results, kNoResultsText, resultsTarget);
     m_bResultsCopied = results == Outcome::Copied;
     if (m_bErrorLogCopied && m_bResultsCopied)
@@ -117,13 +117,12 @@ void CopyToUSBDlg::Export() {
     onCancel();
 }
 
-CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QString& target,
-                                               const QString& folder) {
+CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QString& target) {
     bool copied = false;
     {
         const platform::WaitCursor wait; // a log may be large
-        copied = CEFile::CopyFileW(source.toStdWString().c_str(), target.toStdWString().c_str(), false) &&
-                 platform::flushToStorage(target) && platform::flushToStorage(folder);
+        // An earlier export of the number stays whole until the new copy is.
+        copied = platform::copyFileDurably(source, target);
     }
     if (!CESystem::FileExists(source))
         return Outcome::SourceMissing;

@@ -30,8 +30,9 @@ private:
     void OnBack();
     void OnInputChanged();
     void Export();
-    // Copies `source` over `target` and flushes both the file and `folder` to the drive.
-    static Outcome ExportFile(const QString& source, const QString& target, const QString& folder);
+    // Copies `source` into the place of `target`, written through to the drive; `target` keeps its
+    // earlier file unless the whole new one is there.
+    static Outcome ExportFile(const QString& source, const QString& target);
     // The message for an outcome other than Copied: `missingText` for a missing source, else the failure
     // message naming the exported file.
     static void Report(Outcome outcome, const char16_t* missingText, const QString& target);

@@ -2,8 +2,8 @@
 // of one entry to load.
 #include "diagnostics/CCalibrationHistoryDlg.h"
 
-#include "diagnostics/StringResource.h"
 #include "platform/core/WaitCursor.h"
+#include "service/StringResource.h"
 
 #include <QListWidget>
 #include <QScroller>

@@ -5,8 +5,8 @@
 // what can be read of it, which may be nothing.
 #pragma once
 
-#include "diagnostics/CalibrationHistory.h"
 #include "platform/ui/Dialog.h"
+#include "service/CalibrationHistory.h"
 
 #include <optional>
 

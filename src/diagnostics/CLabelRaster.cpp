@@ -23,6 +23,7 @@ int roundUpTo32(int lines) {
 bool CLabelRaster::Create(int rasterWidth, int lines) {
     m_image = QImage();
     m_nPairColumn = -1;
+    m_nBlockColumn = -1;
     m_evenLine.fill(0);
     m_oddLine.fill(0);
     const int width = roundUpTo32(lines); // the largest int itself: past it
@@ -47,6 +48,7 @@ int CLabelRaster::ShownWidth() const {
 }
 
 void CLabelRaster::DrawTestPattern() {
+    m_nBlockColumn = -1;
     if (m_image.isNull())
         return;
     const int width = Width();
@@ -80,29 +82,52 @@ const quint8* CLabelRaster::GetRasterLine(int j) {
 
 void CLabelRaster::buildLinePair(int column) {
     m_nPairColumn = column;
-    const int bytes = RasterLineBytes();
-    // W is even and so is `column`: both columns are in the image, or neither.
+    const auto bytes = static_cast<std::size_t>(RasterLineBytes());
+    // W is a multiple of 32 and `column` is even: both columns are in the image, or neither.
     if (column < 0 || column >= Width()) {
         std::fill_n(m_evenLine.begin(), bytes, quint8{0});
         std::fill_n(m_oddLine.begin(), bytes, quint8{0});
         return;
     }
+    const int block = column - column % kBlockColumns;
+    if (m_nBlockColumn != block)
+        buildBlock(block);
+    const auto offset = static_cast<std::size_t>(column - block) * bytes;
+    std::memcpy(m_evenLine.data(), m_block.data() + offset, bytes);
+    std::memcpy(m_oddLine.data(), m_block.data() + offset + bytes, bytes);
+}
+
+void CLabelRaster::buildBlock(int column) {
+    m_nBlockColumn = column;
+    // Four pixels to a 64-bit word, pixel l in lane l (bits 16l to 16l + 15).
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    constexpr int kWords = kBlockColumns / 4;
+    constexpr quint64 kLow15 = 0x7FFF7FFF7FFF7FFFull;
+    constexpr quint64 kTop = 0x8000800080008000ull;
+    const int height = Height();
     const uchar* const bits = m_image.constBits() + qsizetype{column} * qsizetype{sizeof(quint16)};
     const qsizetype stride = m_image.bytesPerLine();
-    // Dot d is row H - 1 - d, in bit 7 - d % 8 of byte d / 8. A row's two pixels are tested in one
-    // word: adding 0x7FFF to a pixel's low 15 bits carries into bit 15 unless they are 0, so bit 15 (and
-    // bit 31 for `column + 1`) ends up set exactly for a pixel that is not 0. Row k of a byte's eight
-    // moves its two bits to 15 - k and 31 - k.
-    qsizetype row = Height() - 1;
-    for (int i = 0; i < bytes; ++i) {
-        quint32 white = 0;
-        for (int k = 0; k < 8; ++k, --row) {
-            const auto* pixel = reinterpret_cast<const quint16*>(bits + row * stride);
-            const quint32 pair = quint32{pixel[0]} | quint32{pixel[1]} << 16;
-            white |= ((((pair & 0x7FFF7FFFu) + 0x7FFF7FFFu) | pair) & 0x80008000u) >> k;
+    // Byte i of a line holds dots 8i to 8i + 7, rows H - 1 - 8i down to H - 8 - 8i: row H - 8 - 8i + b
+    // is its bit b. The bytes are made from the last (the top rows) to the first, so that the rows are
+    // read in memory order. A word's four pixels are tested at once: adding 0x7FFF to a pixel's low 15
+    // bits carries into bit 15 unless they are 0, so bit 15 of each 16-bit lane ends up set exactly for
+    // a pixel that is not 0; shifted down to bit b, the eight rows leave each lane's low byte as the
+    // white dots of its column's byte i.
+    for (int i = height / 8 - 1; i >= 0; --i) {
+        std::array<quint64, kWords> white{};
+        const uchar* row = bits + qsizetype{height - 8 - 8 * i} * stride;
+        for (int b = 0; b < 8; ++b, row += stride) {
+            for (int w = 0; w < kWords; ++w) {
+                quint64 pixels;
+                std::memcpy(&pixels, row + w * sizeof(pixels), sizeof(pixels));
+                white[static_cast<std::size_t>(w)] |=
+                    ((((pixels & kLow15) + kLow15) | pixels) & kTop) >> (15 - b);
+            }
         }
-        m_evenLine[static_cast<std::size_t>(i)] = static_cast<quint8>(~white >> 8);
-        m_oddLine[static_cast<std::size_t>(i)] = static_cast<quint8>(~white >> 24);
+        for (int w = 0; w < kWords; ++w)
+            for (int lane = 0; lane < 4; ++lane)
+                m_block[static_cast<std::size_t>((4 * w + lane) * (height / 8) + i)] =
+                    static_cast<quint8>(~(white[static_cast<std::size_t>(w)] >> (16 * lane)));
     }
 }
 

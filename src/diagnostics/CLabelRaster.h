@@ -18,6 +18,8 @@ public:
     // The widest raster line the printer takes, in dots, and its size in bytes.
     static constexpr int kMaxRasterDots = 8192;
     static constexpr int kLineBufferBytes = kMaxRasterDots / 8;
+    // The columns whose lines are built together: a divisor of every image width W.
+    static constexpr int kBlockColumns = 32;
 
     CLabelRaster() = default;
     CLabelRaster(const CLabelRaster&) = delete;
@@ -39,9 +41,11 @@ public:
     void DrawTestPattern();
 
     // Raster line j, H / 8 bytes (the first dot in bit 7 of byte 0; a set bit prints a dot), valid
-    // until the next call; kLineBufferBytes may be read, the bytes past H / 8 are 0. An even j builds
-    // lines j and j + 1 in one pass over the two columns; the odd line after it comes from that pass
-    // without looking at the image again. A column outside the image gives a blank line.
+    // until the next call; kLineBufferBytes may be read, the bytes past H / 8 are 0. An even j puts
+    // lines j and j + 1 of the image as drawn last into the two buffers; the odd line after it comes
+    // from that buffer without looking at the image again. A column outside the image gives a blank
+    // line. The lines of kBlockColumns columns are built in one pass over their pixels, row by row in
+    // memory order, and kept until the image is drawn or made again.
     const quint8* GetRasterLine(int j);
 
     // Where DrawScaled puts the label in `target`: the largest centred part that keeps the aspect ratio
@@ -61,13 +65,17 @@ public:
     int RasterLineBytes() const { return Height() / 8; }
 
 private:
-    // Builds columns `column` and `column + 1` into the two line buffers.
+    // Puts lines `column` and `column + 1` into the two line buffers.
     void buildLinePair(int column);
+    // Builds the lines of the kBlockColumns columns from `column` on into the block, H / 8 bytes each.
+    void buildBlock(int column);
 
     QImage m_image;
     int m_nShownWidth = 0;
     int m_nCellSize = 8;
-    int m_nPairColumn = -1; // the even column whose pair the buffers hold, -1 for none
+    int m_nPairColumn = -1;  // the even column whose pair the buffers hold, -1 for none
+    int m_nBlockColumn = -1; // the first column whose lines the block holds, -1 for none
+    std::array<quint8, kBlockColumns * kLineBufferBytes> m_block{};
     std::array<quint8, kLineBufferBytes> m_evenLine{};
     std::array<quint8, kLineBufferBytes> m_oddLine{};
 };

@@ -4,12 +4,12 @@
 #include "diagnostics/CPEBCalibrateDlg.h"
 
 #include "diagnostics/CCalibrationHistoryDlg.h"
-#include "diagnostics/ResultsFile.h"
-#include "diagnostics/StringResource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileErrorBox.h"
 #include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
+#include "service/ResultsFile.h"
+#include "service/StringResource.h"
 #include "system/CESystem.h"
 
 #include <QDateTime>

@@ -9,11 +9,11 @@
 // five values go into the fields without a check or a send.
 #pragma once
 
-#include "diagnostics/CalibrationHistory.h"
 #include "files/CIniFile.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/Dialog.h"
 #include "printer/QuartzSensorVariables.h"
+#include "service/CalibrationHistory.h"
 
 #include <array>
 #include <optional>

@@ -2,10 +2,10 @@
 // its texts.
 #include "diagnostics/CSensorCalibrateDlg.h"
 
-#include "diagnostics/StringResource.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
+#include "service/StringResource.h"
 
 #include <QList>
 

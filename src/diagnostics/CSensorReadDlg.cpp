@@ -3,9 +3,10 @@
 // worker, handed to the screen whole.
 #include "diagnostics/CSensorReadDlg.h"
 
-#include "diagnostics/SensorReading.h"
+#include "platform/core/PrintFormat.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/core/WorkerThread.h"
+#include "service/SensorReading.h"
 
 #include <QDeadlineTimer>
 #include <QWidget>
@@ -44,7 +45,7 @@ constexpr std::array<Indicator, 7> kIndicators = {{
 }};
 
 QString twoDecimals(double value) {
-    return QString::asprintf("%4.2f", value);
+    return platform::printFormat("%4.2f", value);
 }
 
 qint64 monotonicMs() {
@@ -117,7 +118,7 @@ void CSensorReadDlg::Show(const SensorReading& reading) {
     }
     control(kFirstAnalogueField).setText(twoDecimals(reading.firstScaled()));
     control(kSecondAnalogueField).setText(twoDecimals(reading.secondScaled()));
-    control(kTemperatureField).setText(QString::asprintf("%4.2f\u00B0C", reading.temperature));
+    control(kTemperatureField).setText(platform::printFormat("%4.2f\u00B0C", reading.temperature));
     for (int i = 0; i < 5; ++i)
         control(kFirstGeometryField + i)
             .setText(QString::asprintf("%ld", static_cast<long>(reading.geometry.word(i))));

@@ -2,7 +2,7 @@
 // the legend above it and the seconds below it; the lines are clipped to the plot.
 #include "diagnostics/CSensorTracePane.h"
 
-#include "diagnostics/StringResource.h"
+#include "service/StringResource.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,7 +2,9 @@
 #include "files/CIniFile.h"
 
 #include "files/CEFile.h"
+#include "files/IniLines.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/PrintFormat.h"
 #include "platform/core/Utf16.h"
 #include "system/CESystem.h"
 
@@ -65,27 +67,30 @@ bool scanFloat(QStringView text, float& value) {
     return true;
 }
 
-// White space at both ends, then every double quote at both ends, then white space again, in one
-// pass from each end.
-QStringView trimmedView(QStringView text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    while (begin < end && text[begin] == u'"')
-        ++begin;
-    while (end > begin && text[end - 1] == u'"')
-        --end;
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    return text.mid(begin, end - begin);
+// The key under which a name is filed: QString::toLower's result, with plain ASCII names (nearly every
+// name) lower-cased here without the Unicode tables, and shared unchanged when already lower-case.
+QString foldedName(const QString& name) {
+    qsizetype upper = -1;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return name.toLower();
+        if (upper < 0 && c >= u'A' && c <= u'Z')
+            upper = i;
+    }
+    if (upper < 0)
+        return name;
+    QString folded(name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        out[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    }
+    return folded;
 }
 
-bool isBreak(QChar c) {
-    return c == u'\r' || c == u'\n';
+bool holdsBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 void removeLeading(QString& text, const QString& chars) {
@@ -175,7 +180,7 @@ void CIniFile::Clear() {
 }
 
 void CIniFile::TrimString(QString& text) {
-    const QStringView trimmed = trimmedView(text);
+    const QStringView trimmed = ini::trimmed(text);
     if (trimmed.size() != text.size())
         text = trimmed.toString();
 }
@@ -189,33 +194,17 @@ int CIniFile::GetNextLine(QString& text, int pos, QString& line) {
 
 void CIniFile::LoadFromString(QString& text) {
     Clear();
-    // Lines are cut as GetNextLine cuts them, but as views, so only names and values are copied.
-    const QStringView all(text);
-    qsizetype pos = 0;
-    while (pos < all.size()) {
-        while (pos < all.size() && isBreak(all[pos]))
-            ++pos;
-        qsizetype end = pos;
-        while (end < all.size() && !isBreak(all[end]))
-            ++end;
-        const QStringView line = trimmedView(all.mid(pos, end - pos));
-        pos = end;
-        if (line.isEmpty() || line[0] == u';')
-            continue;
-        if (line[0] == u'[') {
-            const qsizetype close = line.indexOf(u']');
-            if (close < 0)
-                continue;
-            const QStringView name = trimmedView(line.mid(1, close - 1));
-            if (!name.isEmpty())
-                CurrentSection(name.toString());
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        SetStringValue(trimmedView(line.left(eq)).toString(), trimmedView(line.mid(eq + 1)).toString());
-    }
+    // Lines are cut as GetNextLine cuts them, but as views, so only names and values are copied. The
+    // key is stored folded, so its own text is only needed for the call: one buffer serves every line
+    // unless the table shares it.
+    QString key;
+    ini::forEachLine(
+        text, [this](QStringView name) { CurrentSection(name.toString()); },
+        [this, &key](QStringView name, QStringView value) {
+            key.resize(name.size());
+            std::copy(name.begin(), name.end(), key.begin());
+            SetStringValue(key, value.toString());
+        });
 }
 
 bool CIniFile::SaveFile() {
@@ -252,7 +241,7 @@ void CIniFile::CurrentSection(const wchar_t* name) {
 
 void CIniFile::CurrentSection(const QString& name) {
     m_strCurrentSection = name;
-    m_strCurrentSectionKey = name.toLower();
+    m_strCurrentSectionKey = foldedName(name);
     m_pCurSection = nullptr;
 }
 
@@ -286,7 +275,7 @@ bool CIniFile::GetStringValue(const wchar_t* key, QString& value) {
 
 bool CIniFile::GetStringValue(const QString& key, QString& value) {
     const CIniSection* section = GetCurSection();
-    const auto it = section->constFind(key.toLower());
+    const auto it = section->constFind(foldedName(key));
     const bool found = it != section->cend();
     if (found) {
         value = it.value();
@@ -313,18 +302,18 @@ QString CIniFile::GetStringValue(const QString& key) {
 }
 
 void CIniFile::SetStringValue(const QString& key, const QString& value) {
-    if (!value.contains(u'\n') && !value.contains(u'\r')) {
-        GetCurSection()->insert(key.toLower(), value);
+    if (!holdsBreak(value)) {
+        GetCurSection()->emplace(foldedName(key), value);
         return;
     }
     QString stored = value;
     stored.replace(u'\n', QStringLiteral("\\n"));
     stored.replace(u'\r', QStringLiteral("\\r"));
-    GetCurSection()->insert(key.toLower(), std::move(stored));
+    GetCurSection()->insert(foldedName(key), std::move(stored));
 }
 
 void CIniFile::DeleteValue(const QString& key) {
-    GetCurSection()->remove(key.toLower());
+    GetCurSection()->remove(foldedName(key));
 }
 
 void CIniFile::DeleteValue(const wchar_t* key) {
@@ -376,7 +365,8 @@ bool CIniFile::GetDoubleValue(const wchar_t* key, double& value) {
 }
 
 void CIniFile::SetDoubleValue(const wchar_t* key, double value) {
-    SetStringValue(fromWide(key), QString::asprintf("%f", static_cast<double>(static_cast<float>(value))));
+    SetStringValue(fromWide(key),
+                   platform::printFormat("%f", static_cast<double>(static_cast<float>(value))));
 }
 
 bool CIniFile::GetBoolValue(const wchar_t* key, bool& value) {

@@ -7,6 +7,7 @@
 #include "printer/PrinterSpecificValues.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <vector>
 
@@ -99,11 +100,18 @@ void CEPrinter::SetPlatenMotorStepSize(quint32 size) {
 }
 
 int CEPrinter::StartDoc() {
+    ForgetMirrorByteCount();
     return ForwardCommand([](CGenericPrinter& p) { p.StartDoc(); });
 }
 
 int CEPrinter::StartPage() {
+    ForgetMirrorByteCount();
     return ForwardCommand([](CGenericPrinter& p) { p.StartPage(); });
+}
+
+void CEPrinter::ForgetMirrorByteCount() {
+    if (sCEPrinterObject)
+        sCEPrinterObject->m_nMirrorBytes.reset();
 }
 
 int CEPrinter::EndPage() {
@@ -116,21 +124,14 @@ int CEPrinter::EndDoc() {
 
 namespace {
 
-quint8 reversedBits(quint8 b) {
-    b = static_cast<quint8>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
-    b = static_cast<quint8>((b & 0xCC) >> 2 | (b & 0x33) << 2);
-    return static_cast<quint8>((b & 0xAA) >> 1 | (b & 0x55) << 1);
-}
-
-// Reverses the order of `count` bytes and of the bits in each of them, in place.
-void mirror(quint8* bytes, quint32 count) {
-    for (quint32 j = 0; j < (count + 1) / 2; ++j) {
-        const quint32 i = count - 1 - j;
-        const quint8 low = bytes[j];
-        bytes[j] = reversedBits(bytes[i]);
-        bytes[i] = reversedBits(low);
-    }
-}
+// Each byte with its eight bits in reverse order (bit 7 becomes bit 0).
+constexpr std::array<quint8, 256> kReversedBits = [] {
+    std::array<quint8, 256> table{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned k = 0; k < 8; ++k)
+            table[b] |= static_cast<quint8>(((b >> k) & 1U) << (7 - k));
+    return table;
+}();
 
 } // namespace
 
@@ -153,10 +154,16 @@ int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
     // Only the line's own bytes are ever read from the caller or written here; the rest stays zero.
     const auto length = static_cast<std::size_t>(lineBytes);
     if (mirrorLine && sCEPrinterObject->m_bMirrorPrint) {
-        const auto n = std::min<std::size_t>(GetPrinter()->GetMirrorByteCount(), length);
-        std::fill_n(work.begin(), length, quint8{0});
-        std::copy_n(line, n, work.begin());
-        mirror(work.data(), static_cast<quint32>(n));
+        // The driver's count holds for the page: asked at its first mirrored line, not at every one.
+        std::optional<quint32>& count = sCEPrinterObject->m_nMirrorBytes;
+        if (!count)
+            count = GetPrinter()->GetMirrorByteCount();
+        // The first n bytes in reverse order, each with its bits reversed; the rest of the line clear.
+        const auto n = std::min<std::size_t>(*count, length);
+        for (std::size_t j = 0; j < n; ++j)
+            work[j] = kReversedBits[line[n - 1 - j]];
+        std::fill(work.begin() + static_cast<std::ptrdiff_t>(n),
+                  work.begin() + static_cast<std::ptrdiff_t>(length), quint8{0});
     } else {
         std::copy_n(line, length, work.begin());
     }
@@ -188,6 +195,7 @@ void CEPrinter::SetMessagingWindow(WindowHandle window) {
 }
 
 int CEPrinter::SetMirrorPrint(bool mirror) {
+    ForgetMirrorByteCount();
     if (CEPrinterExists())
         sCEPrinterObject->m_bMirrorPrint = mirror;
     return m_nDefaultReturnValue;

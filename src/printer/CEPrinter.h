@@ -18,6 +18,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     static int EndDoc();
     // Sends one line of GetRasterWidth() / 8 bytes of the current facade object, mirrored when both
     // `mirror` and the mirror-print flag are set, and returns that length; it never reads more of `line`.
+    // How many bytes are mirrored the driver tells at the first mirrored line of a page.
     // Before the first Create it sends nothing and returns 0; after Destroy it sends nothing and returns
     // the length of the object destroyed last.
     static int PrintRasterLine(const quint8* line, bool mirror);
@@ -254,6 +256,9 @@ protected:
     eDummySupplies m_eCurrentDummySupply{};
     // The work buffer of PrintRasterLine, made on its first call with a printer present.
     std::vector<quint8> m_RasterLine;
+    // The driver's mirror byte count, asked at the first mirrored line after the object is made, a
+    // document or page starts or the mirror-print flag is set.
+    std::optional<quint32> m_nMirrorBytes;
 
 private:
     // The forwarding rule: the call on the client when a printer is present, else the fallback.
@@ -272,6 +277,8 @@ private:
         Forward(call);
         return m_nDefaultReturnValue;
     }
+    // Makes the next mirrored line ask the driver for its mirror byte count.
+    static void ForgetMirrorByteCount();
     // A member of the object, or its zero value without one.
     template <auto Member>
     static auto Value() {

@@ -1,7 +1,8 @@
 // The copy-to-USB screen on the real templates: the keypad and the tenth character, the messages in
 // their order with their icons, the files on the drive under the number, overwriting, numbers that are
-// no safe part of a file name, copies that fail on a full or read-only stick, the wait cursor, one export
-// per opening, and a drive at a mount point that is only there while something is mounted.
+// no safe part of a file name, copies that fail on a full or read-only stick and keep the earlier export of
+// the number, the wait cursor, one export per opening, and a drive at a mount point that is only there
+// while something is mounted.
 #include "ScreenTest.h"
 #include "app/CopyToUSBDlg.h"
 #include "platform/core/WaitCursor.h"
@@ -333,6 +334,48 @@ TEST_F(CopyToUsbTest, AReadOnlyStickReportsBothFilesAndNoSuccess) {
                           {copyFailed("HXN480000000002 Diagnostics_Results.txt"), MessageIcon::Stop}}));
     EXPECT_EQ(entries(folder), QStringList());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// An export that cannot be whole leaves the earlier export of the number as it was, and no temporary file.
+TEST_F(CopyToUsbTest, AFailedExportKeepsTheEarlierOneOfTheNumber) {
+    static const QByteArray kEarlier(16 * 1024, 'e');
+    const QString name = QStringLiteral("HXN480000000003 Error_Log.txt");
+    writeSources(false, true);
+    // Larger than the stick's room beside the earlier export.
+    device.writeFile(QStringLiteral("store/Error_Log.txt"), QByteArray(60 * 1024, 'n'));
+    const QString stick = useMountPoint();
+    for (const auto access : {TestMount::Access::ReadWrite, TestMount::Access::ReadOnly}) {
+        SCOPED_TRACE(access == TestMount::Access::ReadWrite ? "a full stick" : "a read-only stick");
+        TestMount mount = TestMount::tmpfs(stick, 64 * 1024, access, [](const QString& dir) {
+            QDir().mkpath(dir + QStringLiteral("/HXN48 Diagnostics Files"));
+            QFile earlier(dir + QStringLiteral("/HXN48 Diagnostics Files/HXN480000000003 Error_Log.txt"));
+            if (earlier.open(QIODevice::WriteOnly))
+                earlier.write(kEarlier);
+        });
+        if (!mount.mounted())
+            GTEST_SKIP() << mount.failure().toStdString();
+        const qsizetype before = harness.boxes().size();
+        exportNumber("0000000003");
+        ASSERT_GT(boxes().size(), before);
+        EXPECT_EQ(boxes()[before], (Box{copyFailed(name), MessageIcon::Stop}));
+        const QString folder = stick + u'/' + kExportFolder;
+        EXPECT_EQ(contents(folder + u'/' + name), kEarlier);
+        EXPECT_FALSE(entries(folder).contains(name + QStringLiteral(".partial")));
+    }
+}
+
+TEST_F(CopyToUsbTest, APartialCopyLeftByACutExportIsReplacedAndGone) {
+    writeSources(true, true);
+    const QString folder = defaultDrive() + u'/' + kExportFolder;
+    const QString name = QStringLiteral("HXN480000000004 Error_Log.txt");
+    device.writeFile(QStringLiteral("Hard Disk/") + kExportFolder + u'/' + name, "earlier");
+    device.writeFile(QStringLiteral("Hard Disk/") + kExportFolder + u'/' + name + QStringLiteral(".partial"),
+                     "cut short");
+    exportNumber("0000000004");
+    EXPECT_EQ(boxes(), (QList<Box>{{kBothCopied, MessageIcon::Information}}));
+    EXPECT_EQ(contents(folder + u'/' + name), kErrorLog);
+    EXPECT_EQ(entries(folder),
+              (QStringList{"HXN480000000004 Diagnostics_Results.txt", "HXN480000000004 Error_Log.txt"}));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "ScreenTest.h"
 #include "app/CErrorLogDlg.h"
 #include "app/CMainMenuDlg.h"
-#include "app/ErrorLogSearch.h"
 #include "platform/core/ResourceSource.h"
+#include "service/ErrorLogSearch.h"
 #include "support/ErrorLogReference.h"
 
 #include <QApplication>

@@ -1,11 +1,16 @@
 // The passcode screen on the English template: the keypad, the check at six characters (on a worker,
-// keys ignored meanwhile), message 1102 and the empty field after a wrong code, the accepted flag.
+// keys ignored meanwhile), message 1102 and the empty field after a wrong code, the wait after too many,
+// a passcode store that cannot be read, the accepted flag.
 #include "ScreenTest.h"
 #include "app/CPasscodeDlg.h"
 #include "security/ServicePasscode.h"
+#include "support/BrokenHive.h"
+#include "system/CESystem.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 using platform::ui::Dialog;
 
@@ -107,6 +112,53 @@ TEST_F(PasscodeTest, AStoredCodeReplacesTheDefault) {
         typeCode(d, "024680");
     }));
     EXPECT_EQ(harness.boxes().size(), 1);
+}
+
+TEST_F(PasscodeTest, AfterTheFreeTriesTheScreenSaysHowLongToWaitAndChecksNothingMeanwhile) {
+    EXPECT_FALSE(run([](Dialog& d) {
+        for (int i = 0; i < ServicePasscode::kFreeTries; ++i)
+            enterCode(d, "111111");
+        enterCode(d, "319405");
+        EXPECT_TRUE(d.isOpen()) << "the right code during the wait is not checked";
+        EXPECT_EQ(d.control(kField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    }));
+    const QList<ScreenHarness::Box> boxes = harness.boxes();
+    ASSERT_EQ(boxes.size(), ServicePasscode::kFreeTries + 1);
+    for (int i = 0; i + 1 < ServicePasscode::kFreeTries; ++i)
+        EXPECT_EQ(boxes[i].text, kWrongCodeText) << i;
+    EXPECT_EQ(boxes[ServicePasscode::kFreeTries - 1].text,
+              "Too many wrong passcodes. Please wait 30 s before the next try.");
+    const QRegularExpressionMatch wait =
+        QRegularExpression("^Too many wrong passcodes. Please wait (\\d+) s before the next try.$")
+            .match(boxes.last().text);
+    ASSERT_TRUE(wait.hasMatch()) << boxes.last().text.toStdString();
+    EXPECT_GE(wait.captured(1).toInt(), 1);
+    EXPECT_LE(wait.captured(1).toInt(), 30);
+    EXPECT_EQ(boxes.last().icon, platform::ui::MessageIcon::Stop);
+
+    // Once the wait is over (the last wrong code half a minute ago) the right code opens the menu.
+    CESystem::SetRegistryInt(platform::RegistryRoot::LocalMachine, ServicePasscode::kRegistryKey,
+                             ServicePasscode::kLastFailureName,
+                             static_cast<int>(QDateTime::currentSecsSinceEpoch() - 31));
+    EXPECT_TRUE(run([](Dialog& d) { enterCode(d, "319405"); }));
+}
+
+TEST_F(PasscodeTest, APasscodeStoreThatCannotBeReadRefusesEveryCodeAndSaysSo) {
+    TempDevice broken(BrokenHive::kProfile);
+    ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), "EN_"));
+    const BrokenHive hive(BrokenHive::Damage::FirstPage,
+                          [] { ASSERT_TRUE(ServicePasscode::store("024680")); });
+    ASSERT_TRUE(hive.broken()) << hive.failure().toStdString();
+    EXPECT_FALSE(run([](Dialog& d) {
+        enterCode(d, "024680");
+        enterCode(d, "319405");
+        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+    }));
+    ASSERT_EQ(harness.boxes().size(), 2);
+    for (const ScreenHarness::Box& box : harness.boxes())
+        EXPECT_EQ(box.text,
+                  "The passcode store of this printer cannot be read. No passcode can be accepted.");
 }
 
 TEST_F(PasscodeTest, KeysAndEditsDuringTheCheckAreIgnored) {

@@ -5,9 +5,9 @@
 // report in the screen's language.
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
-#include "diagnostics/CalibrationHistory.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
+#include "service/CalibrationHistory.h"
 #include "support/EngineProcess.h"
 #include "support/TestMount.h"
 
@@ -393,7 +393,7 @@ TEST_F(ServiceReportTest, ThePagesFiguresAreThoseOfTheStandIn) {
     // Self-contained: no script, no link, nothing fetched from elsewhere.
     const QByteArray html =
         contents(folderOf("1111111111") + QStringLiteral("/HXN481111111111 Service_Report.html"));
-    EXPECT_TRUE(html.contains("<meta charset=\"utf-8\" />"));
+    EXPECT_TRUE(html.contains("<meta charset=\"utf-8\"/>"));
     for (const char* outside :
          {"<script", "<link", "<img", "<iframe", "href=", "src=", "url(", "@import", "//"})
         EXPECT_FALSE(html.contains(outside)) << outside;

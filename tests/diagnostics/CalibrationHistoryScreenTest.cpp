@@ -4,7 +4,7 @@
 // over-long history files, and the bound.
 #include "GeometryCalibrationFixture.h"
 #include "diagnostics/CCalibrationHistoryDlg.h"
-#include "diagnostics/CalibrationHistory.h"
+#include "service/CalibrationHistory.h"
 
 #include <QDialog>
 #include <QListWidget>

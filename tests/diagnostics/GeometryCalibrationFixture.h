@@ -4,8 +4,8 @@
 
 #include "DiagnosticsScreenTest.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
-#include "diagnostics/ResultsFile.h"
 #include "platform/core/ResourceSource.h"
+#include "service/ResultsFile.h"
 
 #include <array>
 #include <vector>

@@ -166,6 +166,27 @@ TEST(LabelRaster, EveryDotOfEveryLineIsItsPixel) {
     }
 }
 
+// Lines are built many columns at a time; whatever the order they are asked in, each is its own column
+// of the image drawn last, also after the raster is made again with another height.
+TEST(LabelRaster, LinesAskedOutOfOrderAreTheirColumns) {
+    const auto inOrder = drawn(1248, 7);
+    const auto scattered = drawn(1248, 7);
+    for (int j : {3615, 0, 64, 33, 62, 2, 1, 31, 32, 3584, 3583, 30, 95, 96, 1}) {
+        const std::vector<quint8> expected = line(*inOrder, j);
+        EXPECT_EQ(line(*scattered, j), expected) << j;
+    }
+
+    CLabelRaster raster;
+    ASSERT_TRUE(raster.Create(16, 3600));
+    raster.SetJob(3600, 8);
+    raster.DrawTestPattern();
+    EXPECT_EQ(line(raster, 0), (std::vector<quint8>{0x00, 0xFF}));
+    ASSERT_TRUE(raster.Create(24, 3600));
+    raster.DrawTestPattern();
+    EXPECT_EQ(line(raster, 0), (std::vector<quint8>{0xFF, 0x00, 0xFF})); // rows 23 to 16, 15 to 8, 7 to 0
+    EXPECT_EQ(line(raster, 9), (std::vector<quint8>{0x00, 0xFF, 0x00}));
+}
+
 TEST(LabelRaster, AnOddLineComesFromTheBufferOfTheLineBefore) {
     const auto raster = drawn(16, 8);
     const quint8* line0 = raster->GetRasterLine(0);

@@ -4,7 +4,7 @@
 // that stops the worker at once; the trace's texts fit its pane in every language.
 #include "DiagnosticsScreenTest.h"
 #include "diagnostics/CSensorReadDlg.h"
-#include "diagnostics/SensorReading.h"
+#include "service/SensorReading.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -95,6 +95,9 @@ TEST_F(SensorReadoutTest, AnaloguesAndTemperatureInTheirFormats) {
         {"analog_260 = 1023\nanalog_264 = 1023\ntemperature = 25.5\n", {"5.00", "91.00", "25.50°C"}},
         {"analog_260 = 0\nanalog_264 = 0\ntemperature = 0\n", {"0.00", "0.00", "0.00°C"}},
         {"analog_260 = 620\nanalog_264 = 281\ntemperature = -12.25\n", {"3.03", "25.00", "-12.25°C"}},
+        // As the C library writes them: the sign of negative zero kept, an exact binary tie to even.
+        {"analog_260 = 620\nanalog_264 = 281\ntemperature = -0.0\n", {"3.03", "25.00", "-0.00°C"}},
+        {"analog_260 = 620\nanalog_264 = 281\ntemperature = 0.125\n", {"3.03", "25.00", "0.12°C"}},
         {"analog_260 = 4294967295\nanalog_264 = 4294967295\ntemperature = 999.999\n",
          {"20992020.01", "382054764.27", "1000.00°C"}},
     };

@@ -113,6 +113,24 @@ TEST(CIniFileFormat, UnicodeNamesAreLowerCasedBeyondAscii) {
     EXPECT_EQ(names, QStringList{QStringLiteral("ärger")});
 }
 
+// A name is filed as QString::toLower gives it, whether it is plain ASCII, ASCII next to the letters
+// ("@[`{" stay), or ASCII with a letter beyond it anywhere.
+TEST(CIniFileFormat, NamesAreFiledAsTheirLowerCase) {
+    for (const QString& name :
+         {QStringLiteral("@[`{"), QStringLiteral("ABC_xyz"), QStringLiteral("aBc"), QStringLiteral("KeyÄ"),
+          QStringLiteral("ÄKey"), QStringLiteral("MiXeD123"), QStringLiteral("lower")}) {
+        CIniFile ini;
+        ini.CurrentSection(name);
+        ini.SetStringValue(name, text("v"));
+        QStringList keys, sections;
+        ini.StringsInCurrentSection(keys);
+        ini.GetSectionNames(sections);
+        EXPECT_EQ(keys, QStringList{name.toLower()}) << name.toStdString();
+        EXPECT_EQ(sections, QStringList{name.toLower()}) << name.toStdString();
+        EXPECT_EQ(ini.GetStringValue(name.toUpper()), text("v")) << name.toStdString();
+    }
+}
+
 TEST(CIniFileFormat, LineBreaksInValuesAreEscapedAndRestored) {
     CIniFile ini;
     ini.SetStringValue(text("k"), text("one\r\ntwo"));

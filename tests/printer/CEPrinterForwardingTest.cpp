@@ -454,6 +454,45 @@ TEST_F(FacadeWithDriver, RasterLinesAreMirroredOnlyWhenBothFlagsAreSet) {
     }
 }
 
+// The mirror byte count is asked at the first mirrored line of a page and after the flag is set again;
+// a count that changes between pages is followed.
+TEST_F(FacadeWithDriver, TheMirrorCountIsAskedOncePerPage) {
+    start(56);
+    std::array<quint8, 156> line{};
+    line[0] = 0x01;
+    line[1] = 0x80;
+    CEPrinter::SetMirrorPrint(true);
+    const auto mirrorCountIs = [this](quint32 count) {
+        driver.answerWith(kMirrorByteCountCode, le32(count));
+        driver.clear();
+    };
+    const auto head = [this] { return driver.requests().last().input.left(2); };
+
+    mirrorCountIs(2);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    EXPECT_EQ(codes(), (QList<quint32>{kMirrorByteCountCode, 0, 0}));
+    EXPECT_EQ(head(), QByteArray("\x01\x80", 2));
+
+    for (const auto& [what, newPage] :
+         {std::pair{"page", &CEPrinter::StartPage}, {"document", &CEPrinter::StartDoc}}) {
+        SCOPED_TRACE(what);
+        mirrorCountIs(1);
+        newPage();
+        driver.clear();
+        CEPrinter::PrintRasterLine(line.data(), true);
+        EXPECT_EQ(codes(), (QList<quint32>{kMirrorByteCountCode, 0}));
+        EXPECT_EQ(head(), QByteArray("\x80\x00", 2)); // only byte 0, bits reversed
+        mirrorCountIs(2);
+    }
+
+    CEPrinter::PrintRasterLine(line.data(), true);
+    CEPrinter::SetMirrorPrint(true);
+    CEPrinter::PrintRasterLine(line.data(), true);
+    EXPECT_EQ(codes(), (QList<quint32>{0, kMirrorByteCountCode, 0}));
+    EXPECT_EQ(head(), QByteArray("\x01\x80", 2));
+}
+
 TEST_F(FacadeWithDriver, AMirrorCountBeyondTheLineIsClampedToIt) {
     start(56);
     driver.answerWith(kMirrorByteCountCode, le32(100000));

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace platform {
@@ -112,12 +114,15 @@ QString columnText(sqlite3_stmt* stmt, int column) {
 class RegistryHive {
 public:
     // The hive of the current device, opened once per process and file; with `create` a missing file is
-    // made, without it a missing file gives nothing.
-    static std::shared_ptr<RegistryHive> current(bool create);
+    // made, without it a missing file gives nothing. `status`, when given, tells a missing hive
+    // (NotFound) from one that is there but cannot be opened (Failed).
+    static std::shared_ptr<RegistryHive> current(bool create, RegistryStatus* status = nullptr);
 
     ~RegistryHive() { closeDatabase(); }
 
-    std::optional<std::int64_t> findKey(RegistryRoot root, const QStringList& components);
+    // The key's id; nothing when it is not there or, with `failed` set, when the hive cannot be read.
+    std::optional<std::int64_t> findKey(RegistryRoot root, const QStringList& components,
+                                        bool* failed = nullptr);
     std::optional<std::int64_t> createKey(RegistryRoot root, const QStringList& components);
     RegistryStatus read(std::int64_t key, const QString& name, void* buffer, std::uint32_t& size,
                         std::uint32_t* type);
@@ -132,7 +137,8 @@ private:
     void closeDatabase();
     bool exec(const char* sql);
     // The key's id; the caller holds m_mutex.
-    std::optional<std::int64_t> lookupKey(RegistryRoot root, const QStringList& components);
+    std::optional<std::int64_t> lookupKey(RegistryRoot root, const QStringList& components,
+                                          bool* failed = nullptr);
 
     QString m_file;
     std::mutex m_mutex;
@@ -140,7 +146,7 @@ private:
     Statement m_findKey, m_insertKey, m_readValue, m_writeValue, m_listValues, m_begin, m_commit, m_rollback;
 };
 
-std::shared_ptr<RegistryHive> RegistryHive::current(bool create) {
+std::shared_ptr<RegistryHive> RegistryHive::current(bool create, RegistryStatus* status) {
     static std::mutex cacheMutex;
     static std::shared_ptr<RegistryHive> cached;
     const QString file = currentDevice()->registryFile;
@@ -148,8 +154,15 @@ std::shared_ptr<RegistryHive> RegistryHive::current(bool create) {
     if (cached && cached->m_file == file)
         return cached;
     std::shared_ptr<RegistryHive> hive(new RegistryHive(file));
-    if (!hive->openDatabase(create))
+    if (!hive->openDatabase(create)) {
+        // Only a hive that is plainly not there counts as missing; one that cannot even be looked at
+        // (a folder that cannot be searched, an I/O error) is a hive that cannot be read.
+        struct stat st;
+        const bool missing = ::stat(QFile::encodeName(file).constData(), &st) != 0 && errno == ENOENT;
+        if (status)
+            *status = missing ? RegistryStatus::NotFound : RegistryStatus::Failed;
         return nullptr;
+    }
     cached = hive;
     return hive;
 }
@@ -245,18 +258,23 @@ void RegistryHive::closeDatabase() {
     m_db = nullptr;
 }
 
-std::optional<std::int64_t> RegistryHive::lookupKey(RegistryRoot root, const QStringList& components) {
+std::optional<std::int64_t> RegistryHive::lookupKey(RegistryRoot root, const QStringList& components,
+                                                    bool* failed) {
     Use find(m_findKey);
     find.bind(1, static_cast<std::int64_t>(root));
     find.bind(2, components.join(u'\\').toCaseFolded());
-    if (find.step() != SQLITE_ROW)
+    const int rc = find.step();
+    if (failed)
+        *failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    if (rc != SQLITE_ROW)
         return std::nullopt;
     return sqlite3_column_int64(find.get(), 0);
 }
 
-std::optional<std::int64_t> RegistryHive::findKey(RegistryRoot root, const QStringList& components) {
+std::optional<std::int64_t> RegistryHive::findKey(RegistryRoot root, const QStringList& components,
+                                                  bool* failed) {
     std::lock_guard lock(m_mutex);
-    return lookupKey(root, components);
+    return lookupKey(root, components, failed);
 }
 
 std::optional<std::int64_t> RegistryHive::createKey(RegistryRoot root, const QStringList& components) {
@@ -350,14 +368,27 @@ QList<RegistryValue> RegistryHive::values(std::int64_t key) {
 RegistryKey::~RegistryKey() = default;
 
 RegistryKey RegistryKey::open(RegistryRoot root, const QString& subkey) {
+    RegistryStatus status;
+    return open(root, subkey, status);
+}
+
+RegistryKey RegistryKey::open(RegistryRoot root, const QString& subkey, RegistryStatus& status) {
+    status = RegistryStatus::NotFound;
     const auto components = keyComponents(subkey);
     if (!components)
         return {};
-    auto hive = RegistryHive::current(false);
+    auto hive = RegistryHive::current(false, &status);
     if (!hive)
         return {};
-    const auto id = hive->findKey(root, *components);
-    return id ? RegistryKey(std::move(hive), *id) : RegistryKey();
+    bool failed = false;
+    const auto id = hive->findKey(root, *components, &failed);
+    if (!id) {
+        if (failed)
+            status = RegistryStatus::Failed;
+        return {};
+    }
+    status = RegistryStatus::Ok;
+    return RegistryKey(std::move(hive), *id);
 }
 
 RegistryKey RegistryKey::create(RegistryRoot root, const QString& subkey) {

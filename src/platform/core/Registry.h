@@ -62,6 +62,9 @@ public:
 
     // Opens an existing key of the current device; not open when it or the hive is missing.
     static RegistryKey open(RegistryRoot root, const QString& subkey);
+    // The same, saying why the key is not open: NotFound when there is no hive or the hive has no such
+    // key, Failed when a hive is there but cannot be read (damaged, or its side files cannot be made).
+    static RegistryKey open(RegistryRoot root, const QString& subkey, RegistryStatus& status);
     // Opens a key, creating it and its missing parents; not open when a component is longer than
     // kRegistryMaxKeyComponent or the hive cannot be written.
     static RegistryKey create(RegistryRoot root, const QString& subkey);

@@ -1,4 +1,5 @@
-// Flushing a file or folder of the CE namespace to its storage; a durable replacement of a file.
+// Flushing a file or folder of the CE namespace to its storage; a durable replacement of a file, and a
+// copy that replaces its target only once it is whole.
 #include "platform/core/StorageFlush.h"
 
 #include "platform/core/FileError.h"
@@ -50,6 +51,17 @@ bool replaceFileDurably(const QString& from, const QString& to) {
     // The rename itself is an entry of the folder; until that is written through, a crash may undo it.
     const qsizetype separator = to.lastIndexOf(u'\\');
     return flushToStorage(separator > 0 ? to.left(separator) : QStringLiteral("\\"));
+}
+
+bool copyFileDurably(const QString& source, const QString& target) {
+    const QString partial = target + QStringLiteral(".partial");
+    if (copyFile(source, partial, false) && flushToStorage(partial) && replaceFileDurably(partial, target))
+        return true;
+    const FileError cause = lastFileError();
+    if (resolveCePath(partial, Resolve::Existing))
+        deleteFile(partial);
+    setLastFileError(cause);
+    return false;
 }
 
 } // namespace platform

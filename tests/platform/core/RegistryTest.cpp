@@ -2,9 +2,11 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "support/BrokenHive.h"
 #include "support/FileMode.h"
 #include "support/TempDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -147,6 +149,33 @@ TEST(Registry, AFileThatIsNotAHiveFailsEveryOperation) {
     EXPECT_FALSE(RegistryKey::open(RegistryRoot::LocalMachine, QString()).isOpen());
     EXPECT_FALSE(RegistryKey::create(RegistryRoot::LocalMachine, kKey).isOpen());
     EXPECT_FALSE(flushRegistry(RegistryRoot::LocalMachine));
+}
+
+// A value's absence means something only where a hive that can be read shows it.
+TEST(Registry, OpenTellsAMissingHiveOrKeyFromAHiveThatCannotBeRead) {
+    TempDevice dev(BrokenHive::kProfile);
+    RegistryStatus status = RegistryStatus::Ok;
+    EXPECT_FALSE(RegistryKey::open(RegistryRoot::LocalMachine, kKey, status).isOpen());
+    EXPECT_EQ(status, RegistryStatus::NotFound) << "no hive";
+    QDir().mkpath(QFileInfo(currentDevice()->registryFile).path());
+    ASSERT_TRUE(RegistryKey::create(RegistryRoot::LocalMachine, QStringLiteral("Software")).isOpen());
+    EXPECT_FALSE(RegistryKey::open(RegistryRoot::LocalMachine, kKey, status).isOpen());
+    EXPECT_EQ(status, RegistryStatus::NotFound) << "no such key";
+    EXPECT_TRUE(RegistryKey::open(RegistryRoot::LocalMachine, QStringLiteral("software"), status).isOpen());
+    EXPECT_EQ(status, RegistryStatus::Ok);
+
+    for (const auto damage :
+         {BrokenHive::Damage::FirstPage, BrokenHive::Damage::StorageFull, BrokenHive::Damage::ReadOnly}) {
+        SCOPED_TRACE(BrokenHive::name(damage));
+        TempDevice broken(BrokenHive::kProfile);
+        const BrokenHive hive(damage, [] { RegistryKey::create(RegistryRoot::LocalMachine, kKey); });
+        ASSERT_TRUE(hive.broken()) << hive.failure().toStdString();
+        for (const QString& path : {kKey, QStringLiteral("Missing")}) {
+            status = RegistryStatus::Ok;
+            EXPECT_FALSE(RegistryKey::open(RegistryRoot::LocalMachine, path, status).isOpen());
+            EXPECT_EQ(status, RegistryStatus::Failed) << path.toStdString();
+        }
+    }
 }
 
 class RegistryUnderUmask : public ::testing::TestWithParam<mode_t> {};

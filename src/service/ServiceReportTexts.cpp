@@ -1,0 +1,17 @@
+// Taking the service report's texts from the language library.
+#include "service/ServiceReportTexts.h"
+
+#include "platform/core/ResourceSource.h"
+
+ServiceReportTexts ServiceReportTexts::load() {
+    ServiceReportTexts texts;
+    for (unsigned id = reporttext::kFirst; id <= reporttext::kLast; ++id) {
+        if (auto text = platform::resourceString(id))
+            texts.m_texts.insert(id, *text);
+    }
+    for (CalibrationSource source :
+         {CalibrationSource::Printer, CalibrationSource::ResultsFile, CalibrationSource::Defaults,
+          CalibrationSource::Typed, CalibrationSource::History})
+        texts.m_sources.insert(source, CalibrationSourceText(source));
+    return texts;
+}

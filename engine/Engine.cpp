@@ -5,6 +5,7 @@
 #include "platform/core/LittleEndian.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
+#include "printer/PrinterTypeTable.h"
 #include "printer/RdwRecord.h"
 
 #include <QDir>
@@ -62,6 +63,11 @@ int lastPageNumber(const QString& folder) {
     return last;
 }
 
+// The raster width of the type as the facade knows it; 1248 dots for a type without one.
+int defaultRasterDots(quint8 type) {
+    return printerTypeRow(type).values.rasterWidth.value_or(1248);
+}
+
 const char* deviceName(DriverDevice d) {
     return d == DriverDevice::Keyboard ? "KBD1" : "PRN1";
 }
@@ -71,7 +77,7 @@ const char* deviceName(DriverDevice d) {
 Engine::Engine(const platform::DeviceProfile& profile, ControlValues commandLine)
     : m_engineDir(preparedEngineDir(profile.engineDir)),
       m_printerType(static_cast<quint8>(profileInt(profile, "printer_type", 56, 0, 255))),
-      m_rasterDots(profileInt(profile, "raster_dots", m_printerType == 58 ? 2592 : 1248, 8, 8192) & ~7),
+      m_rasterDots(profileInt(profile, "raster_dots", defaultRasterDots(m_printerType), 8, 8192) & ~7),
       m_serial(
           profile.setting(QStringLiteral("engine"), QStringLiteral("serial"), QStringLiteral("QMT0000001"))),
       m_xyCutCapability(static_cast<quint32>(profileInt(profile, "xy_cut_capability", 0, 0, 2))),
@@ -144,6 +150,11 @@ void Engine::connectionEvent(DriverDevice device, const QString& text) {
 void Engine::advance() {
     std::lock_guard lock(m_mutex);
     advanceLocked(Clock::now());
+}
+
+bool Engine::hasQueuedPages() {
+    std::lock_guard lock(m_mutex);
+    return m_print.hasQueuedPages();
 }
 
 void Engine::advanceLocked(Clock::time_point now) {

@@ -87,7 +87,7 @@ bool EngineServer::listen() {
 }
 
 int EngineServer::run() {
-    if (::pipe2(gSignalPipe, O_CLOEXEC) < 0)
+    if (::pipe2(gSignalPipe, O_CLOEXEC) < 0 || ::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) < 0)
         return 1;
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -96,13 +96,26 @@ int EngineServer::run() {
     ::sigaction(SIGINT, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     for (;;) {
-        pollfd fds[3] = {{gSignalPipe[0], POLLIN, 0}, {m_printer, POLLIN, 0}, {m_keyboard, POLLIN, 0}};
-        // The timeout lets pages finish printing while no request comes in.
-        const int n = ::poll(fds, 3, 50);
+        pollfd fds[4] = {{gSignalPipe[0], POLLIN, 0},
+                         {m_printer, POLLIN, 0},
+                         {m_keyboard, POLLIN, 0},
+                         {m_wakePipe[0], POLLIN, 0}};
+        bool ticking = false;
+        {
+            // A connection that queues a page after this look wakes the wait below.
+            std::lock_guard lock(m_mutex);
+            ticking = m_ticking = m_engine.hasQueuedPages();
+        }
+        const int n = ::poll(fds, 4, ticking ? kTickMs : -1);
         if (n < 0 && errno != EINTR)
             break;
         if (fds[0].revents)
             break;
+        if (fds[3].revents & POLLIN) {
+            char drained[16];
+            while (::read(m_wakePipe[0], drained, sizeof drained) > 0) {
+            }
+        }
         if (fds[1].revents & POLLIN)
             accept(m_printer, DriverDevice::Printer);
         if (fds[2].revents & POLLIN)
@@ -232,10 +245,19 @@ void EngineServer::serve(Connection& connection) {
         connection.busy = false;
         connection.active = Clock::now();
         connection.answered = connection.answered || answered > 0;
+        wakeForQueuedPages();
     }
     std::lock_guard lock(m_mutex);
     ::close(fd);
     connection.fd = -1;
+}
+
+void EngineServer::wakeForQueuedPages() {
+    if (m_ticking || m_wakePipe[1] < 0 || !m_engine.hasQueuedPages())
+        return;
+    m_ticking = true; // one wake-up is enough
+    const char c = 'w';
+    (void)!::write(m_wakePipe[1], &c, 1);
 }
 
 bool EngineServer::pause(int ms) {
@@ -264,6 +286,11 @@ void EngineServer::closeAll() {
     m_stopped.notify_all();
     for (auto& c : connections)
         c.thread.join();
+    for (int& end : m_wakePipe)
+        if (end >= 0) {
+            ::close(end);
+            end = -1;
+        }
 }
 
 } // namespace engine

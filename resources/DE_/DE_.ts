@@ -71,22 +71,22 @@
     <message>
         <location/>
         <source>Cut line to leading edge</source>
-        <translation>Schnitt bis Vorderkante</translation>
+        <translation>Schnitt–Vorderkante</translation>
     </message>
     <message>
         <location/>
         <source>Leading edge to print line</source>
-        <translation>Vorderkante bis Drucklinie</translation>
+        <translation>Vorderkante–Drucklinie</translation>
     </message>
     <message>
         <location/>
         <source>Print line to die-cut</source>
-        <translation>Drucklinie bis Stanzung</translation>
+        <translation>Drucklinie–Stanzung</translation>
     </message>
     <message>
         <location/>
         <source>Die-cut to tape out</source>
-        <translation>Stanzung bis Bandende</translation>
+        <translation>Stanzung–Bandende</translation>
     </message>
     <message>
         <location/>
@@ -375,9 +375,13 @@
         <translation>Etikettenvorschau</translation>
     </message>
     <message>
-        <location/>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -642,7 +646,35 @@
         <translation>%1 konnte nicht auf das USB-Laufwerk kopiert werden. Das Laufwerk ist vielleicht voll oder wurde entfernt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>No USB Drive Detected</source>
+        <comment>1423</comment>
+        <extracomment>Copy to USB: message box when no USB stick is in (the export folder cannot be made on it).</extracomment>
+        <translation>Kein USB-Laufwerk gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Error Log File Found</source>
+        <comment>1424</comment>
+        <extracomment>Copy to USB: message box when the printer has no error log to copy.</extracomment>
+        <translation>Keine Fehlerprotokolldatei gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Diagnostics Results File Found</source>
+        <comment>1425</comment>
+        <extracomment>Copy to USB: message box when the printer has no diagnostics results file to copy.</extracomment>
+        <translation>Keine Diagnoseergebnisdatei gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Both Files Copied Successfully</source>
+        <comment>1426</comment>
+        <extracomment>Copy to USB: message box when the error log and the diagnostics results file are both on the stick.</extracomment>
+        <translation>Beide Dateien erfolgreich kopiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reading the printer…</source>
         <comment>1460</comment>
         <extracomment>Service report screen: status line while the printer is read (one or two lines, short).</extracomment>
@@ -1240,7 +1272,18 @@
         <translation>Die Werte wurden nicht an den Drucker gesendet: Ein Wert liegt außerhalb der Toleranz.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+17"/>
+        <source>Couldn&apos;t create bitmap<byte value="xd"/>
+Shutting down...<byte value="xd"/>
+Try again.</source>
+        <comment>1530</comment>
+        <extracomment>Test print screen: message box when the label&apos;s image cannot be made (no memory); the screen closes after it. Three lines, as in the English: each line but the last ends in a carriage return and a line feed.</extracomment>
+        <translation>Bitmap konnte nicht erstellt werden<byte value="xd"/>
+Wird beendet...<byte value="xd"/>
+Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -1261,7 +1304,7 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-42"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1296,7 +1339,7 @@
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>

@@ -380,9 +380,13 @@
         <translation>ラベルのプレビュー</translation>
     </message>
     <message>
-        <location/>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -647,7 +651,35 @@
         <translation>%1 をUSBドライブにコピーできませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>No USB Drive Detected</source>
+        <comment>1423</comment>
+        <extracomment>Copy to USB: message box when no USB stick is in (the export folder cannot be made on it).</extracomment>
+        <translation>USBドライブが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Error Log File Found</source>
+        <comment>1424</comment>
+        <extracomment>Copy to USB: message box when the printer has no error log to copy.</extracomment>
+        <translation>エラー履歴ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Diagnostics Results File Found</source>
+        <comment>1425</comment>
+        <extracomment>Copy to USB: message box when the printer has no diagnostics results file to copy.</extracomment>
+        <translation>診断結果ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Both Files Copied Successfully</source>
+        <comment>1426</comment>
+        <extracomment>Copy to USB: message box when the error log and the diagnostics results file are both on the stick.</extracomment>
+        <translation>両方のファイルをコピーしました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reading the printer…</source>
         <comment>1460</comment>
         <extracomment>Service report screen: status line while the printer is read (one or two lines, short).</extracomment>
@@ -1245,7 +1277,18 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+17"/>
+        <source>Couldn&apos;t create bitmap<byte value="xd"/>
+Shutting down...<byte value="xd"/>
+Try again.</source>
+        <comment>1530</comment>
+        <extracomment>Test print screen: message box when the label&apos;s image cannot be made (no memory); the screen closes after it. Three lines, as in the English: each line but the last ends in a carriage return and a line feed.</extracomment>
+        <translation>ビットマップを作成できませんでした<byte value="xd"/>
+終了します...<byte value="xd"/>
+もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -1266,7 +1309,7 @@
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-42"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1301,7 +1344,7 @@
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>

@@ -155,20 +155,19 @@ bool CErrorLogDlg::initDialog() {
     control(kShowAllButton).enable(false);
     ShowLines(0, true);
     if (!startWorker(&CErrorLogDlg::ReadLog))
-        ReadLog(this); // no thread to be had: read here, the list fills once the screen runs
+        ReadLog(); // no thread to be had: read here, the list fills once the screen runs
     return true;
 }
 
-unsigned CErrorLogDlg::ReadLog(void* dialog) {
-    auto* dlg = static_cast<CErrorLogDlg*>(dialog);
-    ErrorLogIndex& index = *dlg->m_pIndex;
+unsigned CErrorLogDlg::ReadLog() {
+    ErrorLogIndex& index = *m_pIndex;
     // A missing or unreadable log lists nothing and says nothing.
     index.open();
-    index.build([dlg] { return dlg->stopRequested(); },
-                [dlg](qint64 lines) { dlg->post([dlg, lines] { dlg->ShowLines(lines, true); }); });
+    index.build([this] { return stopRequested(); },
+                [this](qint64 lines) { post([this, lines] { ShowLines(lines, true); }); });
     const qint64 lines = index.lineCount();
-    dlg->m_bLogRead = true; // a search that reaches this listing's end is over
-    dlg->post([dlg, lines] { dlg->ShowLines(lines, false); });
+    m_bLogRead = true; // a search that reaches this listing's end is over
+    post([this, lines] { ShowLines(lines, false); });
     return 0;
 }
 
@@ -179,8 +178,8 @@ std::optional<CErrorLogDlg::SearchRequest> CErrorLogDlg::TakeSearchRequest() {
     return request;
 }
 
-unsigned CErrorLogDlg::SearchLog(void* dialog) {
-    static_cast<CErrorLogDlg*>(dialog)->RunSearch(true);
+unsigned CErrorLogDlg::SearchLog() {
+    RunSearch(true);
     return 0;
 }
 

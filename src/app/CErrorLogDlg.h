@@ -72,8 +72,8 @@ private:
     void ShowKeyboardPage(int page);
     QLineEdit* SearchField();
     std::optional<SearchRequest> TakeSearchRequest();
-    static unsigned ReadLog(void* dialog);
-    static unsigned SearchLog(void* dialog);
+    unsigned ReadLog();
+    unsigned SearchLog();
     // Searches for the text typed last, unless a worker has taken it; while `followListing`, goes on with
     // the lines the reading lists until the reading ends.
     void RunSearch(bool followListing);

@@ -56,15 +56,14 @@ void CInfoDlg::OnBack() {
     onCancel();
 }
 
-unsigned CInfoDlg::ReadCounters(void* dialog) {
-    auto* dlg = static_cast<CInfoDlg*>(dialog);
+unsigned CInfoDlg::ReadCounters() {
     // The printer may leave both untouched when it does not answer.
     quint32 first = 0;
     quint32 second = 0;
     const quint32 dpi = CEPrinter::GetPrinterDPI();
     CEPrinter::GetLifetimeInfo(first, second);
     const quint32 converted = second / dpi;
-    dlg->post([dlg, first, converted] { dlg->ShowLines(first, converted); });
+    post([this, first, converted] { ShowLines(first, converted); });
     return 0;
 }
 

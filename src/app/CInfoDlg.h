@@ -22,7 +22,7 @@ protected:
 
 private:
     void OnBack();
-    static unsigned ReadCounters(void* dialog);
+    unsigned ReadCounters();
     void ShowLines(quint32 first, quint32 converted);
 
     platform::ui::Control m_editVersion;       // 1036

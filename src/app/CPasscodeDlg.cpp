@@ -98,11 +98,10 @@ void CPasscodeDlg::Check() {
         CheckDone(ServicePasscode::attempt(m_strChecked, QDateTime::currentSecsSinceEpoch())); // here
 }
 
-unsigned CPasscodeDlg::CheckCode(void* dialog) {
-    auto* dlg = static_cast<CPasscodeDlg*>(dialog);
+unsigned CPasscodeDlg::CheckCode() {
     const ServicePasscode::Answer answer =
-        ServicePasscode::attempt(dlg->m_strChecked, QDateTime::currentSecsSinceEpoch());
-    dlg->post([dlg, answer] { dlg->CheckDone(answer); });
+        ServicePasscode::attempt(m_strChecked, QDateTime::currentSecsSinceEpoch());
+    post([this, answer] { CheckDone(answer); });
     return 0;
 }
 

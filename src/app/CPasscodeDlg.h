@@ -35,7 +35,7 @@ private:
     void OnInputChanged();
     void Check();
     void CheckDone(ServicePasscode::Answer answer);
-    static unsigned CheckCode(void* dialog);
+    unsigned CheckCode();
 
     bool m_bAccepted = false;
     QString m_strEntered;

@@ -111,15 +111,14 @@ void CServiceReportDlg::Start() {
         Finished(Outcome::Failed);
 }
 
-unsigned CServiceReportDlg::Work(void* dialog) {
-    auto* dlg = static_cast<CServiceReportDlg*>(static_cast<Dialog*>(dialog));
+unsigned CServiceReportDlg::Work() {
     const Outcome outcome = servicereport::writeServiceReport(
-        dlg->m_strNumber, dlg->m_texts,
-        [dlg](Step step, int percent) {
-            dlg->m_progress = Progress{step, percent}.packed();
+        m_strNumber, m_texts,
+        [this](Step step, int percent) {
+            m_progress = Progress{step, percent}.packed();
         },
-        [dlg] { return dlg->stopRequested(); });
-    dlg->post([dlg, outcome] { dlg->Finished(outcome); });
+        [this] { return stopRequested(); });
+    post([this, outcome] { Finished(outcome); });
     return 0;
 }
 

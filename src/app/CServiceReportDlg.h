@@ -36,7 +36,7 @@ private:
     void OnBack();
     void OnInputChanged();
     void Start();
-    static unsigned Work(void* dialog);
+    unsigned Work();
     // Shows the worker's last step in the status line (UI thread).
     void ShowProgress();
     void Finished(servicereport::Outcome outcome);

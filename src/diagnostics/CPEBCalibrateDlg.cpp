@@ -137,17 +137,13 @@ bool CPEBCalibrateDlg::initDialog() {
     control(kLoadButton).enable(false);
     control(kHistoryButton).enable(false);
     m_wait.emplace();
-    if (!startWorker(&CPEBCalibrateDlg::ReadPrinterThread))
+    if (!startWorker(&CPEBCalibrateDlg::ReadPrinterValues))
         ReadPrinterValues(); // no thread to be had: read here, handed over all the same
     m_radioSource[ResultsFile].setChecked(true);
     g_DiagnosticIni.LoadIniFile(CESystem::SystemPathName(kSettingsFile));
     g_DiagnosticIni.CurrentSection(kSettingsSection);
     m_editValues[0].setFocus();
     return true;
-}
-
-unsigned CPEBCalibrateDlg::ReadPrinterThread(void* dialog) {
-    return static_cast<CPEBCalibrateDlg*>(static_cast<Dialog*>(dialog))->ReadPrinterValues();
 }
 
 unsigned CPEBCalibrateDlg::ReadPrinterValues() {

@@ -40,7 +40,6 @@ protected:
 private:
     // The body of the read at opening (on the worker): the printer's record, handed to the screen.
     unsigned ReadPrinterValues();
-    static unsigned ReadPrinterThread(void* dialog);
     void PrinterValuesRead(const QuartzSensorVariables& record);
 
     void ShowValues();

@@ -191,25 +191,23 @@ void CPrintDlg::PrintOneLabel(bool onUiThread) {
         m_jobFinished.wait();
 }
 
-unsigned CPrintDlg::RunContinuous(void* dialog) {
-    auto& dlg = *static_cast<CPrintDlg*>(dialog);
-    dlg.SetStatus(kPrintingContinuously);
+unsigned CPrintDlg::RunContinuous() {
+    SetStatus(kPrintingContinuously);
     int counter = 0;
-    while (!dlg.m_bStopRequest) {
+    while (!m_bStopRequest) {
         ++counter;
-        dlg.m_staticCounter.setText(dlg.m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
-        dlg.PrintOneLabel(false);
+        m_staticCounter.setText(m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
+        PrintOneLabel(false);
         // Closing ends the pause at once, and the stop request it sets ends the run.
-        dlg.sleepOrStop(dlg.m_pauses.afterContinuousLabelMs);
+        sleepOrStop(m_pauses.afterContinuousLabelMs);
     }
-    dlg.post([&dlg] { dlg.EndRun(); });
+    post([this] { EndRun(); });
     return 0;
 }
 
-unsigned CPrintDlg::RunPrintJob(void* dialog) {
-    auto& dlg = *static_cast<CPrintDlg*>(dialog);
-    dlg.PrintLabel();
-    dlg.m_jobFinished.set();
+unsigned CPrintDlg::RunPrintJob() {
+    PrintLabel();
+    m_jobFinished.set();
     return 0;
 }
 

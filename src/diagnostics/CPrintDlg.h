@@ -59,8 +59,8 @@ private:
     // Starts the job thread and waits for its job-finished event: with the screen's events running on
     // the UI thread, plainly on the continuous thread.
     void PrintOneLabel(bool onUiThread);
-    static unsigned RunContinuous(void* dialog);
-    static unsigned RunPrintJob(void* dialog);
+    unsigned RunContinuous();
+    unsigned RunPrintJob();
     void PrintLabel();
     void BeginRun();
     void EndRun();

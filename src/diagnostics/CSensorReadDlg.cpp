@@ -135,17 +135,13 @@ void CSensorReadDlg::OnLive() {
 }
 
 void CSensorReadDlg::StartLive() {
-    m_liveWorker = startWorker(&CSensorReadDlg::LiveThread);
+    m_liveWorker = startWorker(&CSensorReadDlg::LiveReads);
     if (m_liveWorker)
         return;
     // No thread to be had: the switch goes back off.
     m_live = false;
     control(kLiveSwitch).setChecked(false);
     control(kReadButton).enable(true);
-}
-
-unsigned CSensorReadDlg::LiveThread(void* dialog) {
-    return static_cast<CSensorReadDlg*>(static_cast<Dialog*>(dialog))->LiveReads();
 }
 
 unsigned CSensorReadDlg::LiveReads() {

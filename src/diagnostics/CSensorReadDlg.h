@@ -46,7 +46,6 @@ private:
 
     void Show(const SensorReading& reading);
     void StartLive();
-    static unsigned LiveThread(void* dialog);
     unsigned LiveReads();
     void LiveReadingTaken(const SensorReading& reading, qint64 ms);
     void LiveEnded();

@@ -2,11 +2,15 @@
 #include "printer/CDriverPrinter.h"
 
 #include "platform/core/ChannelFrame.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Utf16.h"
+#include "printer/PrinterLinkRecord.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <bit>
+#include <chrono>
 
 using platform::readLe32;
 using platform::writeLe32;
@@ -22,24 +26,98 @@ void copyWords(const std::array<quint8, N * 4>& bytes, std::array<quint32, N>& w
         words[i] = readLe32(bytes.data() + 4 * i);
 }
 
+qint64 monotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
-CDriverPrinter::CDriverPrinter()
-    : m_hPrinter(platform::openDevice(QStringLiteral("PRN1:"))),
-      m_hKeyboard(platform::openDevice(QStringLiteral("KBD1:"))) {
-    // A width the client could not send from a caller's line buffer counts as no raster at all.
-    const quint32 dots = GetRasterDots();
-    m_nRasterBytes = dots <= kMaxRasterDots ? static_cast<qint32>(dots >> 3) : 0;
-    std::array<quint8, rdw::kSize> scratch{};
-    GetRDWData(scratch);
-    m_ePrinterType = static_cast<eOrlanPrinterType_t>(rdw::printerType(scratch));
+CDriverPrinter::CDriverPrinter() {
+    LiveHandle(DriverDevice::Printer);
+    LiveHandle(DriverDevice::Keyboard);
 }
 
 CDriverPrinter::~CDriverPrinter() {
-    if (m_hPrinter != platform::kInvalidDeviceHandle)
-        platform::closeDevice(m_hPrinter);
-    if (m_hKeyboard != platform::kInvalidDeviceHandle)
-        platform::closeDevice(m_hKeyboard);
+    for (DeviceLink* link : {&m_printer, &m_keyboard}) {
+        if (link->handle != platform::kInvalidDeviceHandle)
+            platform::closeDevice(link->handle);
+    }
+}
+
+platform::DeviceHandle CDriverPrinter::LiveHandle(DriverDevice device) {
+    const bool printer = device == DriverDevice::Printer;
+    {
+        std::lock_guard lock(m_linkMutex);
+        DeviceLink& link = printer ? m_printer : m_keyboard;
+        if (link.handle != platform::kInvalidDeviceHandle && platform::deviceAlive(link.handle))
+            return link.handle;
+        const qint64 now = monotonicMs();
+        if (now < link.nextTryMs)
+            return platform::kInvalidDeviceHandle;
+        if (link.handle != platform::kInvalidDeviceHandle)
+            platform::closeDevice(link.handle);
+        link.handle = platform::openDevice(QString::fromLatin1(link.name));
+        if (link.handle == platform::kInvalidDeviceHandle) {
+            link.nextTryMs = now + kReconnectBackoffMs;
+            return link.handle;
+        }
+        link.nextTryMs = 0;
+        if (!printer)
+            return link.handle;
+        if (m_bReached.exchange(true))
+            PrinterLinkRecord::reconnected();
+    }
+    // Read outside the lock: the reads are requests of their own.
+    ReadIdentity();
+    std::lock_guard lock(m_linkMutex);
+    return m_printer.handle;
+}
+
+bool CDriverPrinter::ReadIdentity() {
+    const quint64 failuresBefore = PrinterLinkRecord::failuresOnThisThread();
+    Identity read;
+    const quint32 dots = GetRasterDots();
+    GetRDWData(read.rdw);
+    const bool answered = PrinterLinkRecord::failuresOnThisThread() == failuresBefore;
+    // The first opening keeps what its reads gave, as the facade expects; a later one only a reading
+    // that was answered whole, so that a printer that stops answering keeps its last good identity.
+    if (!answered && m_nIdentityGeneration.load() != 0)
+        return false;
+    // A width the client could not send from a caller's line buffer counts as no raster at all.
+    m_nRasterBytes = dots <= kMaxRasterDots ? static_cast<qint32>(dots >> 3) : 0;
+    m_ePrinterType = rdw::printerType(read.rdw);
+    std::lock_guard lock(m_linkMutex);
+    read.generation = m_identity.generation + 1;
+    m_identity = read;
+    m_nIdentityGeneration = read.generation;
+    return answered;
+}
+
+CDriverPrinter::Identity CDriverPrinter::identity() const {
+    std::lock_guard lock(m_linkMutex);
+    return m_identity;
+}
+
+int CDriverPrinter::BoundMs(const DriverRequestRow& row) const {
+    const auto device = platform::currentDevice();
+    return row.longBound() ? device->receiveTimeoutMs : device->shortTimeoutMs;
+}
+
+void CDriverPrinter::Outcome(DriverDevice device, platform::DeviceHandle handle, bool ok) {
+    if (ok) {
+        PrinterLinkRecord::answered();
+        return;
+    }
+    if (handle != platform::kInvalidDeviceHandle && platform::deviceAlive(handle)) {
+        PrinterLinkRecord::refused();
+        return;
+    }
+    PrinterLinkRecord::unanswered();
+    std::lock_guard lock(m_linkMutex);
+    DeviceLink& link = device == DriverDevice::Printer ? m_printer : m_keyboard;
+    if (link.handle == handle && handle != platform::kInvalidDeviceHandle)
+        link.nextTryMs = std::max(link.nextTryMs, monotonicMs() + kReconnectBackoffMs);
 }
 
 bool CDriverPrinter::Request(DriverRequest request, const quint8* input, quint32 inputSize, quint8* output,
@@ -47,9 +125,15 @@ bool CDriverPrinter::Request(DriverRequest request, const quint8* input, quint32
     const DriverRequestRow& row = driverRequest(request);
     if (row.outputSize)
         row.fillPreset(output);
-    const auto handle = row.device() == DriverDevice::Keyboard ? m_hKeyboard : m_hPrinter;
-    return platform::deviceIoControl(handle, row.code, input, inputSize, output, row.outputSize,
-                                     bytesReturned);
+    const DriverDevice device = row.device();
+    const auto handle = LiveHandle(device);
+    const bool ok = handle != platform::kInvalidDeviceHandle &&
+                    platform::deviceIoControl(handle, row.code, input, inputSize, output, row.outputSize,
+                                              bytesReturned, BoundMs(row));
+    if (!ok && bytesReturned)
+        *bytesReturned = 0;
+    Outcome(device, handle, ok);
+    return ok;
 }
 
 bool CDriverPrinter::Command(DriverRequest request) {
@@ -122,8 +206,13 @@ bool CDriverPrinter::EndPage() {
 }
 
 quint32 CDriverPrinter::PrintRasterLine(const quint8* line) {
-    quint32 written = static_cast<quint32>(m_nRasterBytes);
-    platform::writeDevice(m_hPrinter, line, static_cast<quint32>(m_nRasterBytes), &written);
+    const auto bytes = static_cast<quint32>(m_nRasterBytes.load());
+    quint32 written = bytes;
+    const auto handle = LiveHandle(DriverDevice::Printer);
+    const bool ok =
+        handle != platform::kInvalidDeviceHandle &&
+        platform::writeDevice(handle, line, bytes, &written, platform::currentDevice()->shortTimeoutMs);
+    Outcome(DriverDevice::Printer, handle, ok);
     return written;
 }
 
@@ -156,7 +245,7 @@ quint32 CDriverPrinter::GetMirrorByteCount() {
 }
 
 eOrlanPrinterType_t CDriverPrinter::GetPrinterType() {
-    return m_ePrinterType;
+    return static_cast<eOrlanPrinterType_t>(m_ePrinterType.load());
 }
 
 bool CDriverPrinter::SetRTC(const std::tm& time) {
@@ -217,18 +306,22 @@ VestaXYCutCapability_t CDriverPrinter::GetXYCutCapability() {
 }
 
 bool CDriverPrinter::IsOpen() {
-    return m_hPrinter != platform::kInvalidDeviceHandle;
+    return m_bReached.load() || LiveHandle(DriverDevice::Printer) != platform::kInvalidDeviceHandle;
 }
 
 eKeyboardLayout_t CDriverPrinter::GetKeyboardLayout() {
-    if (m_hKeyboard == platform::kInvalidDeviceHandle)
+    if (LiveHandle(DriverDevice::Keyboard) == platform::kInvalidDeviceHandle) {
+        PrinterLinkRecord::unanswered();
         return eKeyboardLayout_t{};
+    }
     return static_cast<eKeyboardLayout_t>(ReadWord(R::GetKeyboardLayout));
 }
 
 int CDriverPrinter::SetKeyboardLayout(eKeyboardLayout_t layout) {
-    if (m_hKeyboard == platform::kInvalidDeviceHandle)
+    if (LiveHandle(DriverDevice::Keyboard) == platform::kInvalidDeviceHandle) {
+        PrinterLinkRecord::unanswered();
         return -1;
+    }
     return SendWord(R::SetKeyboardLayout, layout) ? 1 : 0;
 }
 
@@ -275,8 +368,6 @@ quint32 CDriverPrinter::GetInstalledMediaPrintSpeed() {
 
 bool CDriverPrinter::GetRDWData(rdw::Record record) {
     std::fill(record.begin(), record.end(), quint8{0});
-    if (m_hPrinter == platform::kInvalidDeviceHandle)
-        return false;
     return Request(R::GetRDWData, nullptr, 0, record.data());
 }
 

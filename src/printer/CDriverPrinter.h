@@ -1,16 +1,37 @@
 // The driver client: every printer operation is one request to the print-engine driver ("PRN1:") or
-// the keyboard driver ("KBD1:"), opened once at construction; a raster line is one write. A failed
-// request is not retried; the operation answers its row's output preset, or false.
+// the keyboard driver ("KBD1:"); a raster line is one write. A failed request is not retried; the
+// operation answers its row's output preset, or false. Each request waits on a silent driver for its
+// row's bound (the profile's short or long one).
+//
+// Both devices are opened at construction. A handle that has died (the driver went away or stayed
+// silent) is opened again at the next request to its device, no sooner than kReconnectBackoffMs after
+// the last try, so that a dead driver costs no busy loop; until then requests fail at once. After the
+// printer device is opened again, the raster width, the printer type and the RDW record are read again
+// (identity()). Every request's outcome goes to the process's link record
+// (PrinterLinkRecord.h). Safe to use from several threads at once.
 #pragma once
 
 #include "platform/core/DeviceChannel.h"
 #include "printer/CGenericPrinter.h"
 #include "printer/DriverRequests.h"
 
+#include <atomic>
+#include <mutex>
+
 class CDriverPrinter final : public CGenericPrinter {
 public:
     // The widest raster line the client sends (at most 8192 dots, 1024 bytes).
     static constexpr quint32 kMaxRasterDots = 8192;
+
+    // How long a device that could not be reached is left alone before the next try.
+    static constexpr int kReconnectBackoffMs = 1000;
+
+    // What is read from the printer each time its device is opened: its raster width, and the RDW record
+    // that holds its type. `generation` counts the readings kept: the first, then each answered whole.
+    struct Identity {
+        quint64 generation = 0;
+        std::array<quint8, rdw::kSize> rdw{};
+    };
 
     // Opens both devices, reads the raster width and the printer type; always completes.
     CDriverPrinter();
@@ -44,6 +65,8 @@ public:
     void GetLifetimeInfo(quint32& a, quint32& b) override;
     quint32 GetVersionNumber() override;
     VestaXYCutCapability_t GetXYCutCapability() override;
+    // True once the printer device has been reached, whether its connection lives now or not; before
+    // that, each call (no sooner than the back-off) tries to reach it.
     bool IsOpen() override;
     eKeyboardLayout_t GetKeyboardLayout() override;
     int SetKeyboardLayout(eKeyboardLayout_t layout) override;
@@ -107,7 +130,25 @@ public:
     quint32 GetCutTearMediaOptions(bool& cut, bool& tear) override;
     bool SendText(const QString& text);
 
+    // The identity read at the latest opening of the printer device that was answered.
+    Identity identity() const;
+    quint64 identityGeneration() const { return m_nIdentityGeneration.load(); }
+
 private:
+    struct DeviceLink {
+        const char* name;
+        platform::DeviceHandle handle = platform::kInvalidDeviceHandle;
+        qint64 nextTryMs = 0; // the back-off: no new try before this monotonic time
+    };
+    // The device's live handle, opened again when it has died and the back-off allows; the invalid
+    // handle otherwise.
+    platform::DeviceHandle LiveHandle(DriverDevice device);
+    // Reads the identity over the printer device just opened; false when a read got no answer.
+    bool ReadIdentity();
+    // Notes a request's outcome in the link record; a handle that died starts the back-off.
+    void Outcome(DriverDevice device, platform::DeviceHandle handle, bool ok);
+    int BoundMs(const DriverRequestRow& row) const;
+
     // One request of the table: presets `output` (the row's output size), sends `input`.
     bool Request(DriverRequest request, const quint8* input = nullptr, quint32 inputSize = 0,
                  quint8* output = nullptr, quint32* bytesReturned = nullptr);
@@ -118,8 +159,12 @@ private:
     quint8 ReadByte(DriverRequest request);
     quint32 ReadColour(DriverRequest request);
 
-    platform::DeviceHandle m_hPrinter = platform::kInvalidDeviceHandle;
-    platform::DeviceHandle m_hKeyboard = platform::kInvalidDeviceHandle;
-    qint32 m_nRasterBytes = 0;
-    eOrlanPrinterType_t m_ePrinterType{};
+    mutable std::mutex m_linkMutex;
+    DeviceLink m_printer{"PRN1:"};  // under m_linkMutex
+    DeviceLink m_keyboard{"KBD1:"}; // under m_linkMutex
+    Identity m_identity;            // under m_linkMutex
+    std::atomic<bool> m_bReached = false;
+    std::atomic<quint64> m_nIdentityGeneration = 0;
+    std::atomic<qint32> m_nRasterBytes = 0;
+    std::atomic<int> m_ePrinterType = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "printer/CDriverPrinter.h"
 #include "printer/EmulatedRdwRecord.h"
+#include "printer/PrinterLinkRecord.h"
 #include "printer/PrinterSpecificValues.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ int CEPrinter::m_nPrinterXYCutCapability = 0;
 CEPrinter::CEPrinter() {
     m_eCurrentDummySupply = eDummySupply0;
     // A client that cannot be made leaves the facade without a printer.
-    m_pPrinter.reset(new (std::nothrow) CDriverPrinter());
+    m_pDriver = new (std::nothrow) CDriverPrinter();
+    m_pPrinter.reset(m_pDriver);
 }
 
 CEPrinter::~CEPrinter() = default;
@@ -26,6 +28,7 @@ CEPrinter::~CEPrinter() = default;
 void CEPrinter::Create() {
     if (sCEPrinterObject)
         return;
+    PrinterLinkRecord::reset();
     // Stored before the initialisation, which reaches the object through the presence test.
     sCEPrinterObject = new CEPrinter();
     sCEPrinterObject->InitCEPrinterObject();
@@ -34,6 +37,19 @@ void CEPrinter::Create() {
 void CEPrinter::Destroy() {
     delete sCEPrinterObject;
     sCEPrinterObject = nullptr;
+    PrinterLinkRecord::reset();
+}
+
+PrinterLinkStatus CEPrinter::GetLinkStatus() {
+    return PrinterLinkRecord::status();
+}
+
+void CEPrinter::SetLinkListener(std::function<void(PrinterLinkState)> listener) {
+    PrinterLinkRecord::setListener(std::move(listener));
+}
+
+quint64 CEPrinter::FailedRequestsOnThisThread() {
+    return PrinterLinkRecord::failuresOnThisThread();
 }
 
 CEPrinter* CEPrinter::GetCEPrinterInstance() {
@@ -45,7 +61,43 @@ CEPrinter* GetCEPrinterObject() {
 }
 
 bool CEPrinter::CEPrinterExists() {
-    return sCEPrinterObject && sCEPrinterObject->m_pPrinter && sCEPrinterObject->m_pPrinter->IsOpen();
+    if (!sCEPrinterObject || !sCEPrinterObject->m_pPrinter || !sCEPrinterObject->m_pPrinter->IsOpen())
+        return false;
+    FollowIdentity();
+    return true;
+}
+
+namespace {
+// Set while this thread changes the facade's values: the refresh asks for the printer type through the
+// presence test and must not start again there.
+thread_local bool tChangingValues = false;
+} // namespace
+
+void CEPrinter::ChangeValues(const std::function<void(CEPrinter&)>& change) {
+    CEPrinter* object = sCEPrinterObject;
+    tChangingValues = true;
+    {
+        std::unique_lock lock(object->m_valuesMutex);
+        change(*object);
+    }
+    tChangingValues = false;
+}
+
+void CEPrinter::FollowIdentity() {
+    CEPrinter* object = sCEPrinterObject;
+    if (tChangingValues || !object->m_pDriver)
+        return;
+    const quint64 latest = object->m_pDriver->identityGeneration();
+    quint64 seen = object->m_nIdentityGeneration.load();
+    if (latest == seen || !object->m_nIdentityGeneration.compare_exchange_strong(seen, latest))
+        return;
+    const CDriverPrinter::Identity identity = object->m_pDriver->identity();
+    const auto xyCut = static_cast<int>(object->m_pDriver->GetXYCutCapability());
+    ChangeValues([&](CEPrinter& values) {
+        values.m_RDWData = identity.rdw;
+        m_nPrinterXYCutCapability = xyCut;
+        values.SetupPrinterSpecificValues();
+    });
 }
 
 CGenericPrinter* CEPrinter::GetPrinter() {
@@ -54,6 +106,9 @@ CGenericPrinter* CEPrinter::GetPrinter() {
 
 void CEPrinter::InitCEPrinterObject() {
     m_bMirrorPrint = false;
+    // The values below are the client's first reading; a later one replaces them (FollowIdentity).
+    if (m_pDriver)
+        m_nIdentityGeneration = m_pDriver->identityGeneration();
     if (CEPrinterExists()) {
         m_nDefaultReturnValue = m_pPrinter->IsOpen() ? 1 : -1;
         m_pPrinter->GetRDWData(m_RDWData);
@@ -140,7 +195,7 @@ int CEPrinter::PrintRasterLine(const quint8* line, bool mirrorLine) {
     static int lastLineBytes = 0;
     if (!sCEPrinterObject)
         return lastLineBytes;
-    const int lineBytes = std::max(sCEPrinterObject->m_nRasterWidth, 0) >> 3;
+    const int lineBytes = std::max(GetRasterWidth(), 0) >> 3;
     lastLineBytes = lineBytes;
     if (!CEPrinterExists())
         return lineBytes;

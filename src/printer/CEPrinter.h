@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/SupportExport.h"
 #include "printer/PXAEeprom_Memcell_Data.h"
+#include "printer/PrinterLink.h"
 #include "printer/PrinterTypes.h"
 #include "printer/QuartzSensorVariables.h"
 #include "printer/RdwRecord.h"
@@ -15,13 +16,17 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <ctime>
-#include <initializer_list>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <type_traits>
 #include <vector>
 
+class CDriverPrinter;
 class CGenericPrinter;
 
 class QMT_SUPPORT_EXPORT CEPrinter {
@@ -34,6 +39,24 @@ public:
     static void Create();
     static void Destroy();
     static CEPrinter* GetCEPrinterInstance();
+
+    // The link to the printer, from any thread, also before Create and after Destroy (not connected
+    // then): connected (the driver answered the last request), not answering (the last request got no
+    // answer in its bound, or the driver could not be reached again; until a request is answered), or
+    // not connected (no driver was ever reached since Create: the facade answers its emulated values).
+    // A driver refusing a request still answers. The counters count from Create. A dead connection is
+    // made again by the next request (after a short back-off), and the printer's type, raster width and
+    // records are read again then; the printer-specific values follow them.
+    static PrinterLinkStatus GetLinkStatus();
+    static PrinterLinkState GetLinkState() { return GetLinkStatus().state; }
+    // Called with the new state on each change, on the thread whose request changed it (a worker's, say);
+    // it must return quickly and not call into the facade. One listener for the process; an empty
+    // function removes it.
+    static void SetLinkListener(std::function<void(PrinterLinkState)> listener);
+    // The driver requests of the calling thread that failed (refused or unanswered) so far: a value read
+    // while this stayed the same came from the printer; otherwise it is the request's fallback, not a
+    // reading. Requests answered from the emulated values do not count.
+    static quint64 FailedRequestsOnThisThread();
 
     // Operations of the screens.
     static void SetPrintSpeed(quint32 speed);
@@ -232,6 +255,11 @@ protected:
     static QString sZQMSerialNumber;
 
     std::unique_ptr<CGenericPrinter> m_pPrinter;
+    CDriverPrinter* m_pDriver = nullptr; // m_pPrinter as the driver client it is
+    // The client's identity generation the values below follow (FollowIdentity).
+    std::atomic<quint64> m_nIdentityGeneration = 0;
+    // Guards the values below against a refresh after a reconnect while other threads read them.
+    mutable std::shared_mutex m_valuesMutex;
     bool m_bMirrorPrint = false;
     int m_nRasterWidth = 0;
     std::array<quint8, rdw::kSize> m_RDWData{};
@@ -283,10 +311,15 @@ private:
     template <auto Member>
     static auto Value() {
         using T = std::remove_cvref_t<decltype(sCEPrinterObject->*Member)>;
-        return sCEPrinterObject ? sCEPrinterObject->*Member : T{};
+        if (!sCEPrinterObject)
+            return T{};
+        std::shared_lock lock(sCEPrinterObject->m_valuesMutex);
+        return sCEPrinterObject->*Member;
     }
-    // Whether the printer type is one of `types`.
-    static bool TypeIsOneOf(std::initializer_list<int> types);
+    // Takes the client's identity read at its latest reconnect, when it is newer than the values'.
+    static void FollowIdentity();
+    // Runs `change` on the object's values under their lock, with no refresh in between.
+    static void ChangeValues(const std::function<void(CEPrinter&)>& change);
 };
 
 // The facade object, the same as CEPrinter::GetCEPrinterInstance().

@@ -31,6 +31,8 @@ eDummySupplies CEPrinter::CurrentDummySupply() {
 void CEPrinter::CurrentDummySupply(eDummySupplies value) {
     if (!sCEPrinterObject)
         return;
-    sCEPrinterObject->m_eCurrentDummySupply = value;
-    sCEPrinterObject->SetupDummyValues();
+    ChangeValues([value](CEPrinter& values) {
+        values.m_eCurrentDummySupply = value;
+        values.SetupDummyValues();
+    });
 }

@@ -108,6 +108,11 @@ struct DriverRequestRow {
     DriverDevice device() const {
         return (code >> 16) == 0x000B ? DriverDevice::Keyboard : DriverDevice::Printer;
     }
+    // The requests that wait on the engine's own work (the sensor calibration, the reboot) take the
+    // device profile's long bound; every other request the short one.
+    bool longBound() const {
+        return request == DriverRequest::CalibrateSensors || request == DriverRequest::RebootPrinter;
+    }
     // True when a request of these sizes is this row's.
     bool accepts(quint32 inputLength, quint32 outputLength) const;
     // Writes the preset into an output buffer of outputSize bytes.

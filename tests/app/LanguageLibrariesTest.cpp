@@ -1,7 +1,8 @@
 // The language libraries, every one the build makes: the same templates, controls and strings in every
 // language, every control a screen declares present and of its kind, every text fits its control on
 // the 800 x 480 screen and is drawn by the installed fonts without a missing glyph, and every screen
-// keeps the page conventions (margins, title position, targets of at least 48 px).
+// keeps the page conventions (margins, title position, targets of at least 48 px, the leave button in
+// one place, of one size and with one label).
 #include "app/ApplicationScreens.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Template.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -27,15 +29,15 @@ QStringList languagePrefixes() {
 }
 
 const unsigned kStrings[] = {
-    1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110,  1111,  1113,  1114, 1115, 1116,
-    1117,  1118,  1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126,  1127,  1128, 1129, 1130,
-    1140,  1141,  1145,  1146,  1147,  1148,  1312,  1313,  1314,  1421,  1422,  1431, 1432, 1433,
-    1434,  1435,  1436,  1437,  1450,  1451,  1452,  1460,  1461,  1462,  1463,  1464, 1465, 1466,
-    1467,  1470,  1471,  1472,  1473,  1474,  1475,  1476,  1477,  1478,  1479,  1480, 1481, 1482,
-    1483,  1484,  1485,  1486,  1487,  1488,  1489,  1490,  1491,  1492,  1493,  1494, 1495, 1496,
-    1497,  1498,  1499,  1500,  1501,  1502,  1503,  1504,  1505,  1506,  1507,  1508, 1509, 1510,
-    1511,  1512,  1513,  1514,  1515,  1516,  1517,  1518,  1519,  1520,  1521,  1522, 1523, 61712,
-    61713, 61720, 61721, 61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
+    1102,  1103,  1104,  1105,  1106,  1107,  1108,  1109,  1110, 1111, 1113, 1114,  1115,  1116,  1117,
+    1118,  1119,  1120,  1121,  1122,  1123,  1124,  1125,  1126, 1127, 1128, 1129,  1130,  1140,  1141,
+    1145,  1146,  1147,  1148,  1312,  1313,  1314,  1421,  1422, 1423, 1424, 1425,  1426,  1431,  1432,
+    1433,  1434,  1435,  1436,  1437,  1450,  1451,  1452,  1460, 1461, 1462, 1463,  1464,  1465,  1466,
+    1467,  1470,  1471,  1472,  1473,  1474,  1475,  1476,  1477, 1478, 1479, 1480,  1481,  1482,  1483,
+    1484,  1485,  1486,  1487,  1488,  1489,  1490,  1491,  1492, 1493, 1494, 1495,  1496,  1497,  1498,
+    1499,  1500,  1501,  1502,  1503,  1504,  1505,  1506,  1507, 1508, 1509, 1510,  1511,  1512,  1513,
+    1514,  1515,  1516,  1517,  1518,  1519,  1520,  1521,  1522, 1523, 1530, 61712, 61713, 61720, 61721,
+    61722, 61723, 61724, 61725, 61726, 61727, 61728, 61729, 61730};
 // Strings that take a value into their place marker, those that take a second one too, and those that
 // take four.
 const unsigned kStringsWithAValue[] = {1141, 1146, 1148, 1314, 1422, 1436, 1450,
@@ -132,6 +134,46 @@ QStringList offConvention(platform::ui::Dialog& d) {
     return out;
 }
 
+// The leave button of every screen (Back; Exit on the main menu): the bottom-right corner of the page.
+constexpr QRect kLeavePlace(622, 382, 154, 74);
+
+// A screen's leave button as the hand finds it.
+struct Leave {
+    QString problem; // empty when the screen has one leave button, in its place and clear of the rest
+    QString label;
+    int pixelSize = 0;
+};
+
+Leave leaveButton(platform::ui::Dialog& d) {
+    QWidget* window = d.window();
+    QList<QAbstractButton*> found;
+    for (auto* b : window->findChildren<QAbstractButton*>()) {
+        const QString role = b->property("role").toString();
+        if (b->isVisibleTo(window) && (role == u"back" || role == u"exit"))
+            found << b;
+    }
+    if (found.size() != 1)
+        return {QStringLiteral("%1 leave buttons").arg(found.size()), {}, 0};
+    QAbstractButton* leave = found.front();
+    Leave out{{}, leave->text(), leave->fontInfo().pixelSize()};
+    const QRect placed(leave->mapTo(window, QPoint(0, 0)), leave->size());
+    if (placed != kLeavePlace)
+        out.problem = QStringLiteral("%1 at %2,%3 %4 x %5")
+                          .arg(leave->objectName())
+                          .arg(placed.x())
+                          .arg(placed.y())
+                          .arg(placed.width())
+                          .arg(placed.height());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w == leave || !w->isVisibleTo(window) || w->isAncestorOf(leave) ||
+            !w->findChildren<QWidget*>().isEmpty())
+            continue;
+        if (QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(placed))
+            out.problem += QStringLiteral(" covered by %1").arg(w->objectName());
+    }
+    return out;
+}
+
 TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
     ScreenHarness harness;
     const QStringList prefixes = languagePrefixes();
@@ -160,6 +202,9 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             for (const char* marker : {"%3", "%4"})
                 EXPECT_TRUE(platform::resourceString(id).value_or(QString()).contains(QLatin1String(marker)))
                     << prefix << ' ' << id << ' ' << marker;
+        // Each leave role's label and type size on the screens of this language, with the screens.
+        QMap<QString, QStringList> labels;
+        QMap<int, QList<unsigned>> sizes;
         for (const ApplicationScreen& screen : applicationScreens()) {
             const unsigned id = screen.templateId;
             EXPECT_FALSE(screen.dialogClass->controls.empty()) << screen.dialogClass->name;
@@ -170,6 +215,10 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
                 EXPECT_EQ(clipped(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(missingGlyphs(d), QStringList()) << prefix << ' ' << id;
                 EXPECT_EQ(offConvention(d), QStringList()) << prefix << ' ' << id;
+                const Leave leave = leaveButton(d);
+                EXPECT_EQ(leave.problem, QString()) << prefix << ' ' << id;
+                labels[leave.label] << QString::number(id);
+                sizes[leave.pixelSize] << id;
                 for (const RuntimeText& text : kRuntimeTexts) {
                     if (text.templateId != id)
                         continue;
@@ -187,6 +236,9 @@ TEST(LanguageLibraries, EveryLanguageHasEveryTemplateControlAndString) {
             });
             EXPECT_EQ(view.runModal(), platform::ui::kIdCancel);
         }
+        // One label for Back on every screen and one for the menu's Exit, in one type size.
+        EXPECT_EQ(labels.size(), 2) << prefix << ' ' << QStringList(labels.keys()).join(u'|').toStdString();
+        EXPECT_EQ(sizes.size(), 1) << prefix;
     }
 }
 

@@ -115,10 +115,6 @@ private:
     int m_controlWrites = 0;
 
     void writeEngineFile(const QString& name, const QByteArray& text) const {
-        const QString dir = device.dir() + QStringLiteral("/engine");
-        QDir().mkpath(dir);
-        QFile f(dir + u'/' + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(text), text.size());
+        ASSERT_TRUE(::writeEngineFile(device.dir(), name, text));
     }
 };

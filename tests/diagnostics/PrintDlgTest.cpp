@@ -435,12 +435,23 @@ protected:
 
 TEST_F(UnknownPrinterTest, ABitmapThatCannotBeMadeIsSaidAndClosesTheScreen) {
     ASSERT_EQ(CEPrinter::GetRasterWidth(), 0);
-    CPrintDlg screen;
-    EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
-    ASSERT_EQ(harness.boxes().size(), 1);
-    EXPECT_EQ(harness.boxes()[0].text, CLabelRaster::CreateFailedMessage());
-    EXPECT_EQ(harness.boxes()[0].icon, platform::ui::MessageIcon::Default);
-    EXPECT_EQ(harness.boxes()[0].screen, CPrintDlg::IDD);
+    const std::pair<const char*, QString> languages[] = {
+        {"EN_", QStringLiteral("Couldn't create bitmap\r\nShutting down...\r\nTry again.")},
+        {"DE_",
+         QStringLiteral("Bitmap konnte nicht erstellt werden\r\nWird beendet...\r\nBitte erneut versuchen.")},
+        {"JA_",
+         QStringLiteral("ビットマップを作成できませんでした\r\n終了します...\r\nもう一度お試しください。")},
+    };
+    for (const auto& [prefix, text] : languages) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        const qsizetype before = harness.boxes().size();
+        CPrintDlg screen;
+        EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
+        ASSERT_EQ(harness.boxes().size(), before + 1);
+        EXPECT_EQ(harness.boxes()[before].text, text) << prefix;
+        EXPECT_EQ(harness.boxes()[before].icon, platform::ui::MessageIcon::Default);
+        EXPECT_EQ(harness.boxes()[before].screen, CPrintDlg::IDD);
+    }
     EXPECT_TRUE(harness.openedScreens().isEmpty()) << "closed before its modal loop";
 }
 

@@ -2,6 +2,8 @@
 #include "EngineProcess.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <cerrno>
 #include <csignal>
@@ -15,6 +17,13 @@
 #include <vector>
 
 extern char** environ;
+
+bool writeEngineFile(const QString& deviceDir, const QString& name, const QByteArray& text) {
+    const QString dir = deviceDir + QStringLiteral("/engine");
+    QDir().mkpath(dir);
+    QFile f(dir + u'/' + name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
 
 bool socketAccepts(const QString& path) {
     const QByteArray p = path.toLocal8Bit();
@@ -93,11 +102,30 @@ bool EngineProcess::reaped(int timeoutMs) const {
 int EngineProcess::stop(int timeoutMs) {
     if (m_pid <= 0)
         return -1;
-    if (!m_status)
+    if (!m_status) {
         ::kill(m_pid, SIGTERM);
+        ::kill(m_pid, SIGCONT); // a paused engine takes the signal only once it goes on
+    }
     if (!reaped(timeoutMs))
         return -1;
     return WIFEXITED(*m_status) ? WEXITSTATUS(*m_status) : -1;
+}
+
+void EngineProcess::pause() {
+    if (m_pid <= 0 || m_status)
+        return;
+    ::kill(m_pid, SIGSTOP);
+    // The signal takes effect a little later: wait until the child has stopped.
+    int status = 0;
+    while (::waitpid(m_pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) || WIFSIGNALED(status))
+        m_status = status;
+}
+
+void EngineProcess::resume() {
+    if (m_pid > 0 && !m_status)
+        ::kill(m_pid, SIGCONT);
 }
 
 void EngineProcess::kill() {

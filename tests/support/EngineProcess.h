@@ -24,6 +24,9 @@ public:
     int stop(int timeoutMs = 10000);
     // SIGKILL: the engine dies without closing anything.
     void kill();
+    // SIGSTOP and SIGCONT: the engine stops answering, with its sockets still accepting, and goes on.
+    void pause();
+    void resume();
     bool running() const;
 
 private:
@@ -34,6 +37,10 @@ private:
     pid_t m_pid = -1;
     mutable std::optional<int> m_status; // the wait status, once the child has ended
 };
+
+// Writes `text` as the file `name` of the stand-in's folder of the device at `deviceDir` (its state or
+// control file), making the folder; false when it cannot be written whole.
+bool writeEngineFile(const QString& deviceDir, const QString& name, const QByteArray& text);
 
 // True once something accepts connections on the Unix socket at `path`.
 bool socketAccepts(const QString& path);

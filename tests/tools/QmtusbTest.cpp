@@ -158,17 +158,27 @@ TEST_F(QmtusbTest, AnotherUserCannotSend) {
     EXPECT_EQ(qmtusb({"arrive", "3", "COM5"}).status, 0) << "the owner still can";
 }
 
-TEST_F(QmtusbTest, TheApplicationListensFromItsStartUp) {
-    QProcess application;
+// Starts the application on the test's device folder, offscreen.
+void startApplication(QProcess& application, const QString& deviceDir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QMT_DEVICE", device.dir());
+    env.insert("QMT_DEVICE", deviceDir);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     application.setProcessEnvironment(env);
     application.start(QStringLiteral(QMT_APPLICATION), {});
-    ASSERT_TRUE(application.waitForStarted(60000));
+}
+
+// Waits until the started application has made its socket `socket`, or has ended.
+void waitForSocket(QProcess& application, const QString& socket) {
     QDeadlineTimer deadline(60000);
-    while (!QFile::exists(socket()) && !deadline.hasExpired() && application.state() == QProcess::Running)
+    while (!QFile::exists(socket) && !deadline.hasExpired() && application.state() == QProcess::Running)
         QThread::msleep(20);
+}
+
+TEST_F(QmtusbTest, TheApplicationListensFromItsStartUp) {
+    QProcess application;
+    startApplication(application, device.dir());
+    ASSERT_TRUE(application.waitForStarted(60000));
+    waitForSocket(application, socket());
     ASSERT_TRUE(QFile::exists(socket())) << application.readAllStandardError().constData();
 
     const Outcome arrival = qmtusb({"arrive", "3", "COM5"});
@@ -180,6 +190,39 @@ TEST_F(QmtusbTest, TheApplicationListensFromItsStartUp) {
     EXPECT_EQ(qmtusb({"arrive", "3", QString(64, u'x')}).status, 2);
     application.kill();
     application.waitForFinished(60000);
+}
+
+// A second application on the same device folder would take the socket over and leave the first deaf
+// once it ended; it is refused, with a message, and the first keeps listening. Ending the first by
+// SIGTERM removes its socket.
+TEST_F(QmtusbTest, OneApplicationPerDeviceFolderAndItsSocketGoesWithIt) {
+    QProcess first;
+    startApplication(first, device.dir());
+    ASSERT_TRUE(first.waitForStarted(60000));
+    waitForSocket(first, socket());
+    ASSERT_TRUE(QFile::exists(socket())) << first.readAllStandardError().constData();
+
+    QProcess second;
+    startApplication(second, device.dir());
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(
+        second.readAllStandardError().contains("another QMTDiagnostic already runs on this device folder"));
+    EXPECT_EQ(qmtusb({"arrive", "3", "COM5"}).status, 0) << "the first still listens";
+
+    first.terminate(); // SIGTERM
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_FALSE(QFile::exists(socket())) << "the socket went with the application";
+
+    // The folder is free again.
+    QProcess third;
+    startApplication(third, device.dir());
+    ASSERT_TRUE(third.waitForStarted(60000));
+    waitForSocket(third, socket());
+    EXPECT_EQ(qmtusb({"arrive", "3", "COM5"}).status, 0);
+    third.kill();
+    third.waitForFinished(60000);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // qmtreg: reads and writes the registry hive of a device folder, for integrators and tests.
 #include "PasscodeCommand.h"
+#include "RemoteCommands.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Registry.h"
@@ -28,6 +29,8 @@ const char* const kHelp = R"(usage: qmtreg [--device DIR] get ROOT KEY VALUE
        qmtreg [--device DIR] set ROOT KEY VALUE (--int N | --text T)
        qmtreg [--device DIR] list ROOT KEY
        qmtreg [--device DIR] passcode set
+       qmtreg [--device DIR] remote-password set
+       qmtreg [--device DIR] remote-fingerprint
        qmtreg --help
 
 Reads and writes the registry hive of a device folder (DIR; without --device the folder named by
@@ -40,6 +43,10 @@ QMT_DEVICE, or the current folder).
   passcode set
          asks twice for a new six-digit service passcode (without echo), or reads it from standard
          input when that is not a terminal, and stores only its hash; anything else is refused
+  remote-password set
+         the same for the password of the remote service qmt-remote (8 to 128 characters)
+  remote-fingerprint
+         prints the SHA-256 fingerprint of the remote service's certificate, as a browser shows it
 Options may stand anywhere; the word after --device, --int or --text is its value, whatever it looks
 like. After "--" every word is an operand (a KEY or VALUE that begins with "-").
 Exit status: 0 success, 1 key or value missing or the hive cannot be used, 2 bad usage.
@@ -184,6 +191,16 @@ int main(int argc, char** argv) {
         if (operands.size() != 2 || operands.at(1) != QLatin1StringView("set"))
             return fail(kUsage, QStringLiteral("passcode takes the one command set (try --help)"));
         return setPasscode();
+    }
+    if (command == QLatin1StringView("remote-password")) {
+        if (operands.size() != 2 || operands.at(1) != QLatin1StringView("set"))
+            return fail(kUsage, QStringLiteral("remote-password takes the one command set (try --help)"));
+        return setRemotePassword();
+    }
+    if (command == QLatin1StringView("remote-fingerprint")) {
+        if (operands.size() != 1)
+            return fail(kUsage, QStringLiteral("remote-fingerprint takes no arguments (try --help)"));
+        return printRemoteFingerprint();
     }
     const qsizetype wanted = command == QLatin1StringView("get")    ? 4
                              : command == QLatin1StringView("set")  ? 4

@@ -22,17 +22,23 @@ namespace {
 
 class Channel {
 public:
-    explicit Channel(int fd) : m_fd(fd), m_reply(kMaxFrameLength) {}
+    Channel(int fd, int boundMs) : m_fd(fd), m_boundMs(boundMs), m_reply(kMaxFrameLength) {}
     ~Channel() { ::close(m_fd); }
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
     // One exchange; the reply's output is copied to `output` only when the whole reply is valid and
     // reports success.
-    bool exchange(const RequestHeader& request, const void* input, void* output, std::uint32_t* count) {
+    bool exchange(const RequestHeader& request, const void* input, void* output, std::uint32_t* count,
+                  int boundMs) {
         std::lock_guard lock(m_mutex);
         if (m_broken.load())
             return false;
+        if (boundMs != m_boundMs && !setBound(m_fd, boundMs)) {
+            breakChannel();
+            return false;
+        }
+        m_boundMs = boundMs;
         std::uint8_t header[kRequestHeaderSize];
         encodeRequestHeader(request, header);
         iovec parts[2] = {{header, sizeof header}, {const_cast<void*>(input), request.inputLength}};
@@ -62,6 +68,15 @@ public:
     void breakChannel() {
         m_broken.store(true);
         ::shutdown(m_fd, SHUT_RDWR);
+    }
+
+    bool broken() const { return m_broken.load(); }
+
+    // Each send and receive on `fd` gives up after `boundMs` without progress.
+    static bool setBound(int fd, int boundMs) {
+        const timeval bound{boundMs / 1000, (boundMs % 1000) * 1000};
+        return ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound) == 0 &&
+               ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) == 0;
     }
 
 private:
@@ -103,6 +118,7 @@ private:
     }
 
     const int m_fd;
+    int m_boundMs; // the socket's bound now (under m_mutex)
     std::mutex m_mutex;
     std::atomic<bool> m_broken{false};
     std::vector<std::uint8_t> m_reply; // the largest reply output the protocol allows
@@ -129,10 +145,8 @@ int connectTo(const QString& socketPath, int timeoutMs) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    const timeval bound{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     int rc = -1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound) == 0 &&
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) == 0) {
+    if (Channel::setBound(fd, timeoutMs)) {
         do {
             rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
         } while (rc < 0 && errno == EINTR);
@@ -144,6 +158,10 @@ int connectTo(const QString& socketPath, int timeoutMs) {
     return fd;
 }
 
+int boundOrLong(int boundMs) {
+    return boundMs > 0 ? boundMs : currentDevice()->receiveTimeoutMs;
+}
+
 } // namespace
 
 DeviceHandle openDevice(const QString& name) {
@@ -152,10 +170,10 @@ DeviceHandle openDevice(const QString& name) {
     if (!match.hasMatch())
         return kInvalidDeviceHandle;
     const auto device = currentDevice();
-    const int fd = connectTo(device->runDir + u'/' + match.captured(1).toUpper(), device->receiveTimeoutMs);
+    const int fd = connectTo(device->runDir + u'/' + match.captured(1).toUpper(), device->shortTimeoutMs);
     if (fd < 0)
         return kInvalidDeviceHandle;
-    auto channel = std::make_shared<Channel>(fd);
+    auto channel = std::make_shared<Channel>(fd, device->shortTimeoutMs);
     std::lock_guard lock(gTableMutex);
     const DeviceHandle handle = gNextHandle;
     gNextHandle += 4;
@@ -164,7 +182,7 @@ DeviceHandle openDevice(const QString& name) {
 }
 
 bool deviceIoControl(DeviceHandle handle, std::uint32_t code, const void* input, std::uint32_t inputSize,
-                     void* output, std::uint32_t outputSize, std::uint32_t* bytesReturned) {
+                     void* output, std::uint32_t outputSize, std::uint32_t* bytesReturned, int boundMs) {
     if (bytesReturned)
         *bytesReturned = 0;
     if (inputSize > kMaxFrameLength || outputSize > kMaxFrameLength || (inputSize && !input) ||
@@ -172,26 +190,33 @@ bool deviceIoControl(DeviceHandle handle, std::uint32_t code, const void* input,
         return false;
     const auto channel = channelOf(handle);
     std::uint32_t count = 0;
-    if (!channel ||
-        !channel->exchange({FrameKind::IoControl, code, inputSize, outputSize}, input, output, &count))
+    if (!channel || !channel->exchange({FrameKind::IoControl, code, inputSize, outputSize}, input, output,
+                                       &count, boundOrLong(boundMs)))
         return false;
     if (bytesReturned)
         *bytesReturned = count;
     return true;
 }
 
-bool writeDevice(DeviceHandle handle, const void* data, std::uint32_t size, std::uint32_t* written) {
+bool writeDevice(DeviceHandle handle, const void* data, std::uint32_t size, std::uint32_t* written,
+                 int boundMs) {
     if (written)
         *written = 0;
     if (size > kMaxFrameLength || (size && !data))
         return false;
     const auto channel = channelOf(handle);
     std::uint32_t count = 0;
-    if (!channel || !channel->exchange({FrameKind::Write, 0, size, 0}, data, nullptr, &count))
+    if (!channel ||
+        !channel->exchange({FrameKind::Write, 0, size, 0}, data, nullptr, &count, boundOrLong(boundMs)))
         return false;
     if (written)
         *written = count;
     return true;
+}
+
+bool deviceAlive(DeviceHandle handle) {
+    const auto channel = channelOf(handle);
+    return channel && !channel->broken();
 }
 
 bool closeDevice(DeviceHandle handle) {

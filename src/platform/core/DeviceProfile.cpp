@@ -96,15 +96,19 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
     else
         qWarning("platform.ini: forced_reset \"%s\" is neither record nor exit", qPrintable(reset));
 
-    const QString timeout = text("receive_timeout_ms", QString::number(p.receiveTimeoutMs));
-    bool okTimeout = false;
-    const int timeoutMs = timeout.toInt(&okTimeout);
-    constexpr int kMaxTimeoutMs = 3600000;
-    if (okTimeout && timeoutMs >= 1 && timeoutMs <= kMaxTimeoutMs)
-        p.receiveTimeoutMs = timeoutMs;
-    else
-        qWarning("platform.ini: receive_timeout_ms \"%s\" is not 1 to %d; using %d", qPrintable(timeout),
-                 kMaxTimeoutMs, p.receiveTimeoutMs);
+    const auto bound = [&](const char* key, int& value) {
+        const QString given = text(key, QString::number(value));
+        bool ok = false;
+        const int ms = given.toInt(&ok);
+        constexpr int kMaxTimeoutMs = 3600000;
+        if (ok && ms >= 1 && ms <= kMaxTimeoutMs)
+            value = ms;
+        else
+            qWarning("platform.ini: %s \"%s\" is not 1 to %d; using %d", key, qPrintable(given),
+                     kMaxTimeoutMs, value);
+    };
+    bound("receive_timeout_ms", p.receiveTimeoutMs);
+    bound("short_timeout_ms", p.shortTimeoutMs);
     return p;
 }
 

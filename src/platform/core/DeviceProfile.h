@@ -15,10 +15,13 @@
 //                                              shows the application's installed files (PathResolver.h)
 //   forced_reset     = record                  "record": note the reset in forced_resets.log and return;
 //                                              "exit": note it and end the process (ForcedReset.h)
-//   receive_timeout_ms = 120000                how long a driver request waits on a silent driver (1 to
-//                                              3600000 ms); then the request and its handle fail
-//                                              (DeviceChannel.h). The default leaves room for the slowest
-//                                              request, the sensor calibration (up to a minute).
+//   receive_timeout_ms = 120000                the long bound: how long one of the long driver requests
+//                                              (the sensor calibration, the reboot) waits on a silent
+//                                              driver (1 to 3600000 ms); then the request and its handle
+//                                              fail (DeviceChannel.h). The default leaves room for the
+//                                              sensor calibration (up to a minute).
+//   short_timeout_ms = 3000                    the short bound: the same for every other request and for
+//                                              connecting (1 to 3600000 ms)
 //   usb_mount        =                         a host mount point for the USB drive "\Hard Disk" (relative
 //                                              to the device), present only while a file system is
 //                                              mounted there; empty: the folder "Hard Disk" of the file
@@ -49,7 +52,8 @@ public:
     int codePage = 1252;
     QString programPath = QStringLiteral("\\Boot\\QMTDiagnostic.exe");
     QString forcedReset = QStringLiteral("record");
-    int receiveTimeoutMs = 120000;
+    int receiveTimeoutMs = 120000; // the long requests' bound
+    int shortTimeoutMs = 3000;     // every other request's bound
 
     // Reads DIR/platform.ini (a missing file gives the defaults). Values that do not parse keep their
     // default and are reported through qWarning.

@@ -5,6 +5,7 @@
 #include "platform/ui/DeviceEventListener.h"
 #include "platform/ui/DeviceMonitor.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/InstanceLock.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
@@ -45,6 +46,12 @@ int Application::run(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("QMTDiagnostic"));
     applyTouchStyle();
     installWaitCursor();
+    QString why;
+    const std::optional<InstanceLock> single = InstanceLock::acquire(why);
+    if (!single) {
+        qCritical("QMTDiagnostic: %s; this one ends.", qPrintable(why));
+        return 1;
+    }
     const DeviceMonitor devices;
     // Arrivals and removals sent by the qmtusb command, for demonstrations without hardware.
     const DeviceEventListener sentDevices(deviceEventSocketPath());

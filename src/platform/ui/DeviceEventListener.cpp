@@ -1,5 +1,7 @@
 // The device event socket served on the UI thread: a connection from this user sends one message and
-// gets its answer; anything else is answered with a refusal and closed.
+// gets its answer; anything else is answered with a refusal and closed. Connections that stay silent
+// cannot keep a sender out: each may wait only briefly, and when too many wait the one that has waited
+// longest makes room. An end by SIGTERM, SIGINT or SIGHUP removes the socket as a normal end does.
 #include "platform/ui/DeviceEventListener.h"
 
 #include "platform/core/DeviceEventMessage.h"
@@ -9,19 +11,23 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <map>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::ui {
 namespace {
 
-// Connections that have not sent their message yet: at most this many, each for at most this long.
+// Connections that have not sent their message yet: at most this many, each for at most this long. A
+// sender sends its message as soon as it is connected, so this is long even on a loaded machine.
 constexpr std::size_t kMaxPending = 8;
-constexpr int kPendingMs = 2000;
+constexpr int kPendingMs = 1000;
 
 bool peerIsThisUser(int fd) {
     ucred peer{};
@@ -46,12 +52,60 @@ void refuseAtOnce(int fd) {
     ::close(fd);
 }
 
+// The socket of the listener that is listening now, for the signal handler: its path and identity.
+// Written only while no socket is armed, so the handler reads whole values.
+std::atomic<bool> gArmed{false};
+char gSocketPath[sizeof(sockaddr_un::sun_path)];
+dev_t gSocketDevice;
+ino_t gSocketInode;
+
+bool isOurSocket(const char* path, dev_t device, ino_t inode) {
+    struct stat now {};
+    return ::lstat(path, &now) == 0 && now.st_dev == device && now.st_ino == inode;
+}
+
+// Removes the socket (only the one this process made: another application may have taken the name),
+// then ends the process by the signal as it would have ended without this handler.
+void endBySignal(int signal) {
+    if (gArmed.exchange(false) && isOurSocket(gSocketPath, gSocketDevice, gSocketInode))
+        ::unlink(gSocketPath);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Handles the ending signals that nothing else in the process has taken.
+void installEndHandlers() {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL ||
+            (old.sa_flags & SA_SIGINFO) != 0)
+            continue;
+        struct sigaction handler {};
+        handler.sa_handler = endBySignal;
+        sigemptyset(&handler.sa_mask);
+        handler.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &handler, nullptr);
+    }
+}
+
+void arm(const QByteArray& path, const struct stat& bound) {
+    if (static_cast<std::size_t>(path.size()) >= sizeof gSocketPath)
+        return;
+    gArmed = false;
+    std::memcpy(gSocketPath, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+    gSocketDevice = bound.st_dev;
+    gSocketInode = bound.st_ino;
+    gArmed = true;
+    installEndHandlers();
+}
+
 } // namespace
 
 struct DeviceEventListener::State {
     struct Pending {
         QSocketNotifier* notifier;
         QTimer* timer;
+        std::uint64_t order; // of acceptance
     };
 
     QByteArray path;
@@ -60,6 +114,7 @@ struct DeviceEventListener::State {
     struct stat bound {};
     QObject context; // parent of every notifier and timer
     std::map<int, Pending> pending;
+    std::uint64_t accepted = 0;
 
     ~State() {
         // The notifiers go before their descriptors close.
@@ -70,9 +125,10 @@ struct DeviceEventListener::State {
         if (fd < 0)
             return;
         ::close(fd);
+        if (gArmed && gSocketDevice == bound.st_dev && gSocketInode == bound.st_ino)
+            gArmed = false;
         // Only the socket this listener made: another application may have taken the name since.
-        struct stat now {};
-        if (::lstat(path.constData(), &now) == 0 && now.st_dev == bound.st_dev && now.st_ino == bound.st_ino)
+        if (isOurSocket(path.constData(), bound.st_dev, bound.st_ino))
             ::unlink(path.constData());
     }
 
@@ -87,6 +143,7 @@ struct DeviceEventListener::State {
             errno = error;
             return false;
         }
+        arm(path, bound);
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &context);
         QObject::connect(notifier, &QSocketNotifier::activated, [this] { acceptAll(); });
         return true;
@@ -97,31 +154,52 @@ struct DeviceEventListener::State {
             const int connection = ::accept4(fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (connection < 0)
                 return;
-            if (!peerIsThisUser(connection) || pending.size() >= kMaxPending) {
+            if (!peerIsThisUser(connection)) {
                 refuseAtOnce(connection);
                 continue;
             }
+            // A sender's message is usually there already.
+            if (answerMessage(connection))
+                continue;
+            if (pending.size() >= kMaxPending)
+                finish(longestWaiting(), false);
             auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, &context);
             auto* timer = new QTimer(&context);
             timer->setSingleShot(true);
             QObject::connect(notifier, &QSocketNotifier::activated,
-                             [this, connection] { receive(connection); });
+                             [this, connection] { answerMessage(connection, true); });
             QObject::connect(timer, &QTimer::timeout, [this, connection] { finish(connection, false); });
             timer->start(kPendingMs);
-            pending[connection] = {notifier, timer};
+            pending[connection] = {notifier, timer, accepted++};
         }
     }
 
-    void receive(int connection) {
+    int longestWaiting() const {
+        auto oldest = pending.begin();
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if (it->second.order < oldest->second.order)
+                oldest = it;
+        return oldest->first;
+    }
+
+    // Reads the connection's message, when it has sent one (or ended), answers it and closes it; false
+    // when nothing has come yet. With `isPending` the connection's notifier and timer go too.
+    bool answerMessage(int connection, bool isPending = false) {
         char bytes[DeviceEventMessage::kMaxBytes + 1];
         const ssize_t n = ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            return;
+            return false;
         const std::optional<DeviceEventMessage> message =
             n > 0 ? parseDeviceEventMessage(QByteArrayView(bytes, n)) : std::nullopt;
-        finish(connection, message.has_value());
+        if (isPending) {
+            finish(connection, message.has_value());
+        } else {
+            answer(connection, message.has_value());
+            ::close(connection);
+        }
         if (message)
             deliver(DeviceChange{message->event, deviceBroadcastRecord(message->deviceType, message->name)});
+        return true;
     }
 
     // Answers and closes a connection; called from its own notifier or timer, so both go later.

@@ -227,15 +227,22 @@ bool Dialog::updateData(bool save) {
     return !dx.failed();
 }
 
-bool Dialog::startWorker(ThreadProc proc) {
+bool Dialog::startWorker(std::function<unsigned()> work) {
     // Under the lock that closeDown() takes to collect the workers, so a worker started while the screen
     // closes is still waited for; once closed, nothing would wait for it, so none starts.
     std::lock_guard lock(m_workerMutex);
     if (!m_open)
         return false;
-    std::shared_ptr<WorkerThread> worker = WorkerThread::start(proc, this);
+    // The thread owns the callable from its start; when none starts, it stays here.
+    using Work = std::function<unsigned()>;
+    auto job = std::make_unique<Work>(std::move(work));
+    const auto run = [](void* argument) -> unsigned {
+        return (*std::unique_ptr<Work>(static_cast<Work*>(argument)))();
+    };
+    std::shared_ptr<WorkerThread> worker = WorkerThread::start(run, job.get());
     if (!worker)
         return false;
+    job.release();
     m_workers.push_back(std::move(worker));
     return true;
 }

@@ -4,12 +4,13 @@
 // control keeps its place in the layout while hidden, so showing or hiding one moves no other. Every
 // screen takes screenshots by the screenshot key and a long press on its title (ScreenshotTrigger.h).
 //
-// Worker threads started with startWorker() get the screen as their argument. Their control changes and
-// post()ed code are carried out on the UI thread and dropped once the screen has closed (and at every
-// later opening of the same object). Closing sets the screen's stop signal, then waits for the workers:
-// a worker still running after kWorkerCloseBoundMs is reported on standard error with the screen's
-// class name, and the close goes on waiting for it, because the worker holds the screen object and
-// must not see it destroyed. A worker ends soon after stopRequested() or sleepOrStop() says so.
+// Worker threads started with startWorker() run a member function of the screen, or a callable. Their
+// control changes and post()ed code are carried out on the UI thread and dropped once the screen has
+// closed (and at every later opening of the same object). Closing sets the screen's stop signal, then
+// waits for the workers: a worker still running after kWorkerCloseBoundMs is reported on standard error
+// with the screen's class name, and the close goes on waiting for it, because the worker holds the
+// screen object and must not see it destroyed. A worker ends soon after stopRequested() or
+// sleepOrStop() says so.
 #pragma once
 
 #include "platform/core/Event.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 class QDialog;
@@ -72,8 +74,15 @@ public:
     // False when a field did not parse (the exchange has shown its prompt).
     bool updateData(bool save = true);
 
-    // Starts a worker thread running `proc(this)` (while open); false when closed or none can be made.
-    bool startWorker(ThreadProc proc);
+    // Starts a worker thread running `work()` (while open); false when closed or none can be made.
+    bool startWorker(std::function<unsigned()> work);
+    // Starts a worker thread running the screen's member function `work` on this screen.
+    template <class Screen>
+    bool startWorker(unsigned (Screen::*work)()) {
+        static_assert(std::is_base_of_v<Dialog, Screen>, "a worker runs a function of its own screen");
+        return startWorker(std::function<unsigned()>(
+            [screen = static_cast<Screen*>(this), work] { return (screen->*work)(); }));
+    }
     // Waits until every worker has ended, carrying out their control changes and posts meanwhile (UI
     // thread); false when `timeoutMs` passed first.
     bool waitForWorkers(int timeoutMs);

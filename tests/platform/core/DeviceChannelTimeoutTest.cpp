@@ -46,6 +46,29 @@ TEST(DeviceChannelTimeout, ASilentDriverFailsTheRequestAfterTheBoundAndTheHandle
     engine.kill(); // its connection still sleeps on the first request
 }
 
+// A request's own bound replaces the profile's long one, for that request; the handle is dead after it.
+TEST(DeviceChannelTimeout, ARequestsOwnBoundReplacesTheLongBound) {
+    TempDevice device(QStringLiteral("[device]\nreceive_timeout_ms = 600000\nshort_timeout_ms = 300\n"));
+    EngineProcess engine(QStringLiteral(QMT_ENGINE_PATH));
+    ASSERT_TRUE(engine.start(device.dir(), {QStringLiteral("--delay"), QString::number(kDelayMs)}));
+    const DeviceHandle handle = openDevice(QStringLiteral("PRN1:"));
+    ASSERT_NE(handle, kInvalidDeviceHandle);
+    EXPECT_TRUE(deviceAlive(handle));
+    const DriverRequestRow& row = driverRequest(DriverRequest::GetRasterDots);
+    std::array<quint8, 4> out{};
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(
+        deviceIoControl(handle, row.code, nullptr, 0, out.data(), row.outputSize, nullptr, kBoundMs));
+    EXPECT_GE(timer.elapsed(), kBoundMs) << "failed before its bound";
+    EXPECT_LT(timer.elapsed(), kDelayMs - 2000) << "waited for the driver instead of its bound";
+    EXPECT_FALSE(deviceAlive(handle));
+    EXPECT_TRUE(closeDevice(handle));
+    EXPECT_FALSE(deviceAlive(handle)) << "a closed handle";
+    EXPECT_FALSE(deviceAlive(kInvalidDeviceHandle));
+    engine.kill();
+}
+
 // A driver that stops in the middle of a reply is silent as well.
 TEST(DeviceChannelTimeout, AReplyThatStopsHalfWayFailsAfterTheBound) {
     TempDevice device(QStringLiteral("[device]\nreceive_timeout_ms = 300\n"));

@@ -1,5 +1,6 @@
 // The device event listener: its folder and socket only for this user, messages delivered to the open
-// screen like the udev monitor's, and malformed, silent or surplus connections refused without harm.
+// screen like the udev monitor's, and malformed, silent or surplus connections refused without harm and
+// without keeping senders out.
 #include "platform/ui/DeviceEventListener.h"
 
 #include "EveryControlDlg.h"
@@ -149,27 +150,62 @@ TEST_F(DeviceEventListenerTest, MalformedMessagesAreRefusedWithoutHarm) {
     EXPECT_EQ(delivered.size(), 1);
 }
 
-TEST_F(DeviceEventListenerTest, SilentConnectionsNeitherBlockNorLinger) {
+// True when the listener has answered `fd` (or closed it); the answer's bytes go to `answer`.
+bool answered(int fd, QByteArray& answer) {
+    char bytes[8];
+    const ssize_t n = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (n >= 0)
+        answer = QByteArray(bytes, n);
+    return n >= 0;
+}
+
+// Silent connections, as many as may wait and opened again as they are answered, keep no sender out;
+// each is answered with a refusal, either to make room or after a short while.
+TEST_F(DeviceEventListenerTest, SilentConnectionsNeitherKeepSendersOutNorLinger) {
     const DeviceEventListener listener(socket, record);
     ASSERT_TRUE(listener.isListening());
-    int silent[8];
-    for (int& fd : silent)
-        ASSERT_GE(fd = connectSilently(socket), 0);
-    // Every place for a pending connection is taken: one more is refused at once.
-    EXPECT_EQ(send({DeviceEventMessage::kArrival, 3, QStringLiteral("COM5")}), DeviceEventReply::Refused);
-
-    // The silent ones are answered with a refusal and closed after a while; then messages pass again.
+    QList<int> silent;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            silent << connectSilently(socket);
+            ASSERT_GE(silent.last(), 0);
+        }
+        EXPECT_EQ(send({DeviceEventMessage::kArrival, 3, QStringLiteral("COM5")}), DeviceEventReply::Accepted)
+            << round;
+        silent.removeIf([](int fd) {
+            QByteArray answer;
+            if (!answered(fd, answer))
+                return false;
+            EXPECT_EQ(answer, QByteArray(4, '\0'));
+            ::close(fd);
+            return true;
+        });
+    }
+    EXPECT_EQ(delivered.size(), 4);
     for (const int fd : silent) {
-        std::uint8_t answer[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-        ssize_t n = -1;
-        EXPECT_TRUE(
-            processEventsUntil([&] { return (n = ::recv(fd, answer, sizeof answer, MSG_DONTWAIT)) >= 0; }));
-        EXPECT_EQ(n, 4);
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(answer), 4), QByteArray(4, '\0'));
+        QByteArray answer;
+        EXPECT_TRUE(processEventsUntil([&] { return answered(fd, answer); }));
+        EXPECT_EQ(answer, QByteArray(4, '\0'));
         ::close(fd);
     }
-    EXPECT_EQ(send({DeviceEventMessage::kArrival, 3, QStringLiteral("COM5")}), DeviceEventReply::Accepted);
+}
+
+// A sender that connects and only then sends is served like one whose message is there at once.
+TEST_F(DeviceEventListenerTest, AMessageSentAfterTheConnectionIsServed) {
+    const DeviceEventListener listener(socket, record);
+    const int fd = connectSilently(socket);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    const QByteArray message =
+        platform::encodeDeviceEventMessage({DeviceEventMessage::kArrival, 3, QStringLiteral("COM6")});
+    ASSERT_EQ(::send(fd, message.constData(), static_cast<std::size_t>(message.size()), MSG_NOSIGNAL),
+              message.size());
+    QByteArray answer;
+    EXPECT_TRUE(processEventsUntil([&] { return answered(fd, answer); }));
+    EXPECT_EQ(answer, QByteArray("\x01\0\0\0", 4));
     EXPECT_EQ(delivered.size(), 1);
+    ::close(fd);
 }
 
 } // namespace

@@ -227,6 +227,13 @@ TEST_F(LongListView, TheRowsStopWhereTheirHeightWouldNotFitAndOutliveTheirView) 
     EXPECT_EQ(tall.rowCount(), most + 10);
 }
 
+std::vector<QString> numberedLines(int first, int count) {
+    std::vector<QString> batch;
+    for (int i = first; i < first + count; ++i)
+        batch.push_back(QStringLiteral("line %1").arg(i));
+    return batch;
+}
+
 // The screen over template 910: its own data (the lines), the long list over it, the jump buttons, and a
 // worker that reads in batches.
 class LongListDlg final : public Dialog {
@@ -238,7 +245,7 @@ public:
 
     std::vector<QString> lines;
     LongList list{[this](int row) { return row < static_cast<int>(lines.size()) ? lines[row] : QString(); }};
-    platform::ThreadProc reader = nullptr;
+    unsigned (LongListDlg::*reader)() = nullptr;
     bool bound = false;
     platform::Event readOn{platform::Event::Reset::Manual}; // lets the reader go on after its first batch
     std::atomic<bool> readerDone = false;
@@ -249,6 +256,22 @@ public:
             lines.insert(lines.end(), batch.begin(), batch.end());
             list.appendRows(static_cast<int>(batch.size()));
         });
+    }
+
+    // The readers: two batches with a pause between them, or one batch before the close and one after.
+    unsigned ReadInTwoBatches() {
+        handOver(numberedLines(0, 3000));
+        readOn.wait(10000);
+        handOver(numberedLines(3000, 2000));
+        readerDone = true;
+        return 0;
+    }
+    unsigned ReadAfterTheClose() {
+        handOver(numberedLines(0, 10));
+        readOn.wait(10000); // set once the screen has closed
+        handOver(numberedLines(10, 10));
+        readerDone = true;
+        return 0;
     }
 
 protected:
@@ -273,31 +296,6 @@ private:
     };
 };
 
-std::vector<QString> numberedLines(int first, int count) {
-    std::vector<QString> batch;
-    for (int i = first; i < first + count; ++i)
-        batch.push_back(QStringLiteral("line %1").arg(i));
-    return batch;
-}
-
-unsigned readInTwoBatches(void* argument) {
-    auto* dlg = static_cast<LongListDlg*>(argument);
-    dlg->handOver(numberedLines(0, 3000));
-    dlg->readOn.wait(10000);
-    dlg->handOver(numberedLines(3000, 2000));
-    dlg->readerDone = true;
-    return 0;
-}
-
-unsigned readAfterTheClose(void* argument) {
-    auto* dlg = static_cast<LongListDlg*>(argument);
-    dlg->handOver(numberedLines(0, 10));
-    dlg->readOn.wait(10000); // set once the screen has closed
-    dlg->handOver(numberedLines(10, 10));
-    dlg->readerDone = true;
-    return 0;
-}
-
 QStringList* gWarnings = nullptr;
 
 void recordWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
@@ -313,7 +311,7 @@ protected:
 
 TEST_F(LongListScreen, AWorkerFillsTheListInBatchesWhileItReads) {
     LongListDlg dlg;
-    dlg.reader = readInTwoBatches;
+    dlg.reader = &LongListDlg::ReadInTwoBatches;
     harness.whenOpened(LongListDlg::IDD, [&](Dialog& d) {
         EXPECT_TRUE(dlg.bound);
         const platform::ui::Control list = d.control(LongListDlg::List);
@@ -340,7 +338,7 @@ TEST_F(LongListScreen, AWorkerFillsTheListInBatchesWhileItReads) {
 
 TEST_F(LongListScreen, ABatchHandedOverAfterTheCloseIsDropped) {
     LongListDlg dlg;
-    dlg.reader = readAfterTheClose;
+    dlg.reader = &LongListDlg::ReadAfterTheClose;
     std::atomic<bool> closing = false;
     harness.whenOpened(LongListDlg::IDD, [&](Dialog& d) {
         ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return dlg.list.rowCount() == 10; }));

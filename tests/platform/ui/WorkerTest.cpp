@@ -1,6 +1,6 @@
-// Workers of a screen: their control changes and posts are carried out on the UI thread, none reaches a
-// closed screen, closing stops their sleeps, and the modal run returns only after they have ended, telling
-// of one that overstays.
+// Workers of a screen: a member function runs on its own screen, their control changes and posts are
+// carried out on the UI thread, none reaches a closed screen, closing stops their sleeps, and the modal run
+// returns only after they have ended, telling of one that overstays.
 #include "EveryControlDlg.h"
 #include "platform/core/Event.h"
 #include "support/ScreenHarness.h"
@@ -27,53 +27,67 @@ struct Shared {
 };
 Shared* gShared = nullptr;
 
-unsigned fillFields(void* argument) {
-    auto* dlg = static_cast<EveryControlDlg*>(argument);
-    dlg->control(EveryControlDlg::Static).setText("from the worker");
+unsigned fillFields(Dialog& dlg) {
+    dlg.control(EveryControlDlg::Static).setText("from the worker");
     for (int i = 0; i < 50; ++i)
-        dlg->control(EveryControlDlg::List).addString(QString::number(i));
+        dlg.control(EveryControlDlg::List).addString(QString::number(i));
     return 0;
 }
 
-unsigned outliveScreen(void* argument) {
-    auto* dlg = static_cast<EveryControlDlg*>(argument);
+unsigned outliveScreen(Dialog& dlg) {
     gShared->screenClosed.wait(5000);
-    dlg->control(EveryControlDlg::Static).setText("too late");
+    dlg.control(EveryControlDlg::Static).setText("too late");
     platform::sleepMs(20);
     gShared->finished = true;
     return 0;
 }
 
 // Posts a result at once, and another once the screen's close has stopped its sleep.
-unsigned postBeforeAndAfterClose(void* argument) {
-    auto* dlg = static_cast<EveryControlDlg*>(argument);
+unsigned postBeforeAndAfterClose(Dialog& dlg) {
     const auto record = [](const char* what) {
         return [what] {
             gShared->ran << what;
             gShared->ranOnUiThread = gShared->ranOnUiThread && QThread::currentThread() == qApp->thread();
         };
     };
-    dlg->post(record("while open"));
+    dlg.post(record("while open"));
     gShared->posted.set();
-    gShared->stopped = dlg->sleepOrStop(60000);
-    dlg->post(record("after close"));
-    dlg->control(EveryControlDlg::Static).setText("after close");
+    gShared->stopped = dlg.sleepOrStop(60000);
+    dlg.post(record("after close"));
+    dlg.control(EveryControlDlg::Static).setText("after close");
     gShared->finished = true;
     return 0;
 }
 
 // Sleeps past the close's bound whatever the stop signal says.
-unsigned overstay(void* argument) {
-    auto* dlg = static_cast<EveryControlDlg*>(argument);
+unsigned overstay(Dialog& dlg) {
     gShared->started = true;
-    while (!dlg->stopRequested())
+    while (!dlg.stopRequested())
         platform::sleepMs(5);
     platform::sleepMs(platform::ui::kWorkerCloseBoundMs + 1000);
-    dlg->control(EveryControlDlg::Static).setText("too late");
-    dlg->post([] { gShared->ran << "too late"; });
+    dlg.control(EveryControlDlg::Static).setText("too late");
+    dlg.post([] { gShared->ran << "too late"; });
     gShared->finished = true;
     return 0;
 }
+
+// A screen with another base before its dialog base: its address is not the dialog's.
+struct Counters {
+    virtual ~Counters() = default;
+    int runs = 0;
+};
+class SecondBaseDlg final : public Counters, public Dialog {
+public:
+    SecondBaseDlg() : Dialog(EveryControlDlg::IDD, s_class) {}
+    unsigned Fill() {
+        ++runs;
+        control(EveryControlDlg::Static).setText("from the member worker");
+        return 0;
+    }
+
+private:
+    static inline const platform::ui::DialogClass s_class = {"SecondBaseDlg", {}};
+};
 
 class WorkerTest : public ::testing::Test {
 protected:
@@ -89,7 +103,7 @@ protected:
 TEST_F(WorkerTest, ChangesFromAWorkerReachTheControlsOnTheUiThread) {
     EveryControlDlg dlg;
     harness.whenOpened(900, [&](Dialog& d) {
-        ASSERT_TRUE(d.startWorker(fillFields));
+        ASSERT_TRUE(d.startWorker([&d] { return fillFields(d); }));
         ASSERT_TRUE(d.waitForWorkers(10000));
         EXPECT_EQ(d.control(EveryControlDlg::Static).text(), "from the worker");
         ASSERT_EQ(d.control(EveryControlDlg::List).count(), 50);
@@ -99,10 +113,23 @@ TEST_F(WorkerTest, ChangesFromAWorkerReachTheControlsOnTheUiThread) {
     dlg.runModal();
 }
 
+TEST_F(WorkerTest, AMemberWorkerRunsOnItsScreenWhereverTheDialogBaseIs) {
+    SecondBaseDlg dlg;
+    ASSERT_NE(static_cast<void*>(&dlg), static_cast<void*>(static_cast<Dialog*>(&dlg)));
+    harness.whenOpened(900, [&](Dialog&) {
+        ASSERT_TRUE(dlg.startWorker(&SecondBaseDlg::Fill));
+        ASSERT_TRUE(dlg.waitForWorkers(10000));
+        EXPECT_EQ(dlg.runs, 1);
+        EXPECT_EQ(dlg.control(EveryControlDlg::Static).text(), "from the member worker");
+        dlg.endDialog(platform::ui::kIdCancel);
+    });
+    dlg.runModal();
+}
+
 TEST_F(WorkerTest, AClosedScreenWaitsForItsWorkerAndDropsItsChanges) {
     EveryControlDlg dlg;
     harness.whenOpened(900, [&](Dialog& d) {
-        ASSERT_TRUE(d.startWorker(outliveScreen));
+        ASSERT_TRUE(d.startWorker([&d] { return outliveScreen(d); }));
         shared.started = true;
         d.endDialog(platform::ui::kIdCancel);
     });
@@ -123,13 +150,14 @@ TEST_F(WorkerTest, AClosedScreenWaitsForItsWorkerAndDropsItsChanges) {
         d.endDialog(platform::ui::kIdCancel);
     });
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
-    EXPECT_FALSE(dlg.startWorker(fillFields)) << "nothing would wait for a worker of a closed screen";
+    EXPECT_FALSE(dlg.startWorker([&dlg] { return fillFields(dlg); }))
+        << "nothing would wait for a worker of a closed screen";
 }
 
 TEST_F(WorkerTest, PostedCodeRunsOnTheUiThreadWhileTheScreenIsOpenOnly) {
     EveryControlDlg dlg;
     harness.whenOpened(900, [&](Dialog& d) {
-        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        ASSERT_TRUE(d.startWorker([&d] { return postBeforeAndAfterClose(d); }));
         ASSERT_TRUE(shared.posted.wait(10000));
         EXPECT_TRUE(shared.ran.isEmpty()) << "posted code waits for the UI thread";
         EXPECT_FALSE(d.waitForWorkers(20)) << "the worker sleeps until the close";
@@ -147,7 +175,7 @@ TEST_F(WorkerTest, PostedCodeRunsOnTheUiThreadWhileTheScreenIsOpenOnly) {
     shared.finished = false;
     shared.posted.reset();
     dlg.onInit = [&](EveryControlDlg& d) {
-        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        ASSERT_TRUE(d.startWorker([&d] { return postBeforeAndAfterClose(d); }));
         ASSERT_TRUE(shared.posted.wait(10000));
         d.endDialog(platform::ui::kIdCancel);
     };
@@ -172,7 +200,7 @@ TEST_F(WorkerTest, ClosingReleasesASleepingWorkerAtOnceAndTheNextOpeningStartsUn
     EveryControlDlg dlg;
     harness.whenOpened(900, [&](Dialog& d) {
         EXPECT_FALSE(d.stopRequested());
-        ASSERT_TRUE(d.startWorker(postBeforeAndAfterClose));
+        ASSERT_TRUE(d.startWorker([&d] { return postBeforeAndAfterClose(d); }));
         d.endDialog(platform::ui::kIdCancel);
     });
     testing::internal::CaptureStderr();
@@ -197,7 +225,7 @@ TEST_F(WorkerTest, ClosingReleasesASleepingWorkerAtOnceAndTheNextOpeningStartsUn
 TEST_F(WorkerTest, AWorkerThatOverstaysTheCloseIsReportedAndStillWaitedFor) {
     EveryControlDlg dlg;
     harness.whenOpened(900, [&](Dialog& d) {
-        ASSERT_TRUE(d.startWorker(overstay));
+        ASSERT_TRUE(d.startWorker([&d] { return overstay(d); }));
         d.endDialog(platform::ui::kIdCancel);
     });
     testing::internal::CaptureStderr();

@@ -1277,7 +1277,14 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Next label in %1 s</source>
+        <comment>1531</comment>
+        <extracomment>Test print screen: status during the pause between two labels of a continuous run; %1 is the number of whole seconds left (5 down to 1).</extracomment>
+        <translation>次のラベルまで%1秒</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Couldn&apos;t create bitmap<byte value="xd"/>
 Shutting down...<byte value="xd"/>
 Try again.</source>
@@ -1309,7 +1316,7 @@ Try again.</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-45"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1344,7 +1351,7 @@ Try again.</source>
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -1415,6 +1422,13 @@ Try again.</source>
     </message>
     <message>
         <location line="+21"/>
+        <source>Saving the screenshot…</source>
+        <comment>1453</comment>
+        <extracomment>Any screen: short notice from the moment a screenshot is taken until its file is on the USB stick. One line.</extracomment>
+        <translation>画面を保存しています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

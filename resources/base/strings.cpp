@@ -262,6 +262,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
     //: Test print screen: status after Stop until the current label has ended.
     QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+    //: Test print screen: status during the pause between two labels of a continuous run; %1 is the
+    //: number of whole seconds left (5 down to 1).
+    QT_TRANSLATE_NOOP3("StringTable", "Next label in %1 s", "1531"),
     //: Test print screen: message box when the label's image cannot be made (no memory); the screen closes
     //: after it. Three lines, as in the English: each line but the last ends in a carriage return and a
     //: line feed.
@@ -303,6 +306,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
     //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
     QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
+    //: Any screen: short notice from the moment a screenshot is taken until its file is on the USB stick.
+    //: One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Saving the screenshot…", "1453"),
 
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),

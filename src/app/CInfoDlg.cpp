@@ -19,10 +19,6 @@ constexpr unsigned kFirstCounterText = 1103;
 constexpr unsigned kSecondCounterText = 1104;
 constexpr unsigned kVersionText = 1105;
 
-QString text(unsigned id) {
-    return platform::resourceString(id).value_or(QString());
-}
-
 } // namespace
 
 const platform::ui::DialogClass CInfoDlg::s_class = {
@@ -69,7 +65,8 @@ unsigned CInfoDlg::ReadCounters() {
 
 void CInfoDlg::ShowLines(quint32 first, quint32 converted) {
     // Counters are unsigned: one at or above 2^31 is shown as it is, never as a negative number.
-    m_editFirstCounter.setText(text(kFirstCounterText) + QString::number(first));
-    m_editSecondCounter.setText(text(kSecondCounterText) + QString::number(converted));
-    m_editVersion.setText(text(kVersionText) + u' ' + QString::fromUtf16(kProgramVersion));
+    m_editFirstCounter.setText(platform::stringResource(kFirstCounterText) + QString::number(first));
+    m_editSecondCounter.setText(platform::stringResource(kSecondCounterText) + QString::number(converted));
+    m_editVersion.setText(platform::stringResource(kVersionText) + u' ' +
+                          QString::fromUtf16(kProgramVersion));
 }

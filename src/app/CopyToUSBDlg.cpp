@@ -4,12 +4,12 @@
 
 #include "app/Keypad.h"
 #include "files/CEFile.h"
+#include "platform/core/ResourceSource.h"
 #include "platform/core/StorageFlush.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "service/ExportNames.h"
-#include "service/StringResource.h"
 #include "system/CESystem.h"
 
 using platform::ui::ControlKind;
@@ -33,13 +33,13 @@ constexpr unsigned kBothCopiedText = 1426;
 
 const platform::ui::DialogClass CopyToUSBDlg::s_class = {
     "CopyToUSBDlg",
-    {
-        platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey, &CopyToUSBDlg::OnKey),
-        platform::ui::onRange(Notification::Clicked, kZeroKey, kZeroKey, &CopyToUSBDlg::OnKey),
-        platform::ui::on(Notification::Clicked, kClearKey, &CopyToUSBDlg::OnClear),
-        platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
-        platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
-    },
+    platform::ui::joined({
+        NumberEntry::keypadMessages(&CopyToUSBDlg::m_entry),
+        {
+            platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
+            platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
+        },
+    }),
     {
         {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
         {ControlKind::Button, kZeroKey},
@@ -65,14 +65,6 @@ bool CopyToUSBDlg::initDialog() {
     return true;
 }
 
-void CopyToUSBDlg::OnKey(int id) {
-    m_entry.key(id);
-}
-
-void CopyToUSBDlg::OnClear() {
-    m_entry.clear();
-}
-
 void CopyToUSBDlg::OnBack() {
     onCancel();
 }
@@ -89,14 +81,14 @@ void CopyToUSBDlg::Export() {
     m_bErrorLogCopied = false;
     m_bResultsCopied = false;
     if (!isSafeNamePart(m_entry.text())) {
-        platform::ui::messageBox(stringResource(kRefusedNumberText), MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kRefusedNumberText), MessageIcon::Stop);
         onCancel();
         return;
     }
     const QString folder = CESystem::SystemPathName(kExportFolder);
     CEFile::CreateDirectoryW(folder.toStdWString().c_str(), nullptr); // it may exist already
     if (!CESystem::DirExists(folder)) {
-        platform::ui::messageBox(stringResource(kNoDriveText));
+        platform::ui::messageBox(platform::stringResource(kNoDriveText));
         onCancel();
         return;
     }
@@ -110,7 +102,7 @@ void CopyToUSBDlg::Export() {
     Report(results, kNoResultsText, resultsTarget);
     m_bResultsCopied = results == Outcome::Copied;
     if (m_bErrorLogCopied && m_bResultsCopied)
-        platform::ui::messageBox(stringResource(kBothCopiedText), MessageIcon::Information);
+        platform::ui::messageBox(platform::stringResource(kBothCopiedText), MessageIcon::Information);
     onCancel();
 }
 
@@ -128,9 +120,9 @@ CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QStr
 
 void CopyToUSBDlg::Report(Outcome outcome, unsigned missingText, const QString& target) {
     if (outcome == Outcome::SourceMissing) {
-        platform::ui::messageBox(stringResource(missingText));
+        platform::ui::messageBox(platform::stringResource(missingText));
     } else if (outcome == Outcome::Failed) {
         const QString name = target.mid(target.lastIndexOf(u'\\') + 1);
-        platform::ui::messageBox(stringResource(kCopyFailedText).arg(name), MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kCopyFailedText).arg(name), MessageIcon::Stop);
     }
 }

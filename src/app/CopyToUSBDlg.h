@@ -25,8 +25,6 @@ protected:
 private:
     enum class Outcome { Copied, SourceMissing, Failed };
 
-    void OnKey(int id);
-    void OnClear();
     void OnBack();
     void OnInputChanged();
     void Export();

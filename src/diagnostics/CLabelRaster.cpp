@@ -40,8 +40,8 @@ bool CLabelRaster::Create(int rasterWidth, int lines) {
 
 QString CLabelRaster::CreateFailedMessage() {
     // The English text where no language library is loaded (the raster serves without a screen too).
-    return platform::resourceString(kCreateFailedText)
-        .value_or(QStringLiteral("Couldn't create bitmap\r\nShutting down...\r\nTry again."));
+    return platform::stringResource(kCreateFailedText,
+                                    "Couldn't create bitmap\r\nShutting down...\r\nTry again.");
 }
 
 void CLabelRaster::SetJob(int linesPerLabel, int cellSize) {

@@ -4,12 +4,12 @@
 #include "diagnostics/CPEBCalibrateDlg.h"
 
 #include "diagnostics/CCalibrationHistoryDlg.h"
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileErrorBox.h"
 #include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
 #include "service/ResultsFile.h"
-#include "service/StringResource.h"
 #include "system/CESystem.h"
 
 #include <QDateTime>
@@ -204,12 +204,12 @@ void CPEBCalibrateDlg::OnApplyValues() {
         const quint32 d = settingValue(L"default", kValues[i]);
         const quint32 t = settingValue(L"tolerance", kValues[i]);
         if (!withinTolerance(m_record.word(i), d, t)) {
-            platform::ui::messageBox(stringResource(kValues[i].outOfTolerance), MessageIcon::Stop);
+            platform::ui::messageBox(platform::stringResource(kValues[i].outOfTolerance), MessageIcon::Stop);
             allWithin = false;
         }
     }
     if (!allWithin) {
-        platform::ui::messageBox(stringResource(kNotSent), MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kNotSent), MessageIcon::Stop);
         return;
     }
     {
@@ -217,7 +217,7 @@ void CPEBCalibrateDlg::OnApplyValues() {
         CEPrinter::SetPEBDimensions(m_record);
         RecordSent();
     }
-    platform::ui::messageBox(stringResource(kAllWithinAndSent), MessageIcon::Information);
+    platform::ui::messageBox(platform::stringResource(kAllWithinAndSent), MessageIcon::Information);
 }
 
 void CPEBCalibrateDlg::ValuesLoaded(CalibrationSource source) {

@@ -1,21 +1,21 @@
 // Paging and searching the error log for the JSON API.
 #include "remote/ErrorLogPages.h"
 
+#include "platform/core/FileStatus.h"
 #include "service/ErrorLogSearch.h"
 #include "system/CESystem.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <algorithm>
 
 bool ErrorLogPages::refresh() {
-    const QFileInfo file(CESystem::SystemPathName(kErrorLogFileName));
-    if (!file.isFile()) {
+    const auto file = platform::fileStatus(CESystem::SystemPathName(kErrorLogFileName));
+    if (!file || file->isDirectory) {
         m_index.reset();
         m_size = -1;
         return false;
     }
-    if (m_index && file.size() == m_size && file.lastModified() == m_modified)
+    if (m_index && file->size == m_size && file->modified == m_modified)
         return true;
     auto index = std::make_unique<ErrorLogIndex>();
     if (!index->open()) {
@@ -24,8 +24,8 @@ bool ErrorLogPages::refresh() {
     }
     index->build();
     m_index = std::move(index);
-    m_size = file.size();
-    m_modified = file.lastModified();
+    m_size = file->size;
+    m_modified = file->modified;
     m_text.clear();
     m_matches.clear();
     return true;

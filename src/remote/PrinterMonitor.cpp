@@ -1,6 +1,8 @@
 // The worker that keeps the printer's latest readings.
 #include "remote/PrinterMonitor.h"
 
+#include "printer/CEPrinter.h"
+
 #include <chrono>
 
 PrinterMonitor::PrinterMonitor() : PrinterMonitor(Periods{}) {}
@@ -37,26 +39,36 @@ void PrinterMonitor::run() {
     const auto stop = [this] { return stopped(); };
     while (!stopped()) {
         const auto began = Clock::now();
-        const QDateTime time = QDateTime::currentDateTime();
+        // A reading with a failed request holds fallbacks, not readings: the last whole one stays.
+        const quint64 failedBefore = CEPrinter::FailedRequestsOnThisThread();
+        const auto whole = [failedBefore] { return CEPrinter::FailedRequestsOnThisThread() == failedBefore; };
         if (began >= nextSnapshot) {
             // The snapshot reads the sensors too.
             const std::optional<PrinterSnapshot> snapshot = PrinterSnapshot::take(stop);
             if (!snapshot)
                 return;
+            const bool read = whole();
+            nextSnapshot =
+                began + std::chrono::milliseconds(read ? m_periods.snapshotMs : m_periods.sensorsMs);
             std::lock_guard lock(m_mutex);
-            m_view.snapshot = snapshot;
-            m_view.sensors = snapshot->sensors;
-            m_view.sensorsTime = snapshot->time;
-            ++m_view.readings;
-            nextSnapshot = began + std::chrono::milliseconds(m_periods.snapshotMs);
+            if (read) {
+                m_view.snapshot = snapshot;
+                m_view.sensors = snapshot->sensors;
+                m_view.sensorsTime = snapshot->time;
+                ++m_view.readings;
+            }
         } else {
+            const QDateTime time = QDateTime::currentDateTime();
             const std::optional<SensorReading> reading = SensorReading::take([&] { return !stopped(); });
             if (!reading)
                 return;
+            const bool read = whole();
             std::lock_guard lock(m_mutex);
-            m_view.sensors = reading;
-            m_view.sensorsTime = time.toOffsetFromUtc(time.offsetFromUtc());
-            ++m_view.readings;
+            if (read) {
+                m_view.sensors = reading;
+                m_view.sensorsTime = time.toOffsetFromUtc(time.offsetFromUtc());
+                ++m_view.readings;
+            }
         }
         std::unique_lock lock(m_mutex);
         m_wake.wait_until(lock, began + std::chrono::milliseconds(m_periods.sensorsMs),

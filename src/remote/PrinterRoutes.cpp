@@ -1,6 +1,7 @@
 // The printer's readings as JSON.
 #include "remote/PrinterRoutes.h"
 
+#include "printer/CEPrinter.h"
 #include "remote/PrinterMonitor.h"
 #include "remote/RemoteServer.h"
 #include "service/LanguagePrefix.h"
@@ -24,8 +25,21 @@ QJsonValue textValue(const std::optional<PrinterSnapshot>& snapshot, QString Pri
     return snapshot ? QJsonValue((*snapshot).*field) : QJsonValue();
 }
 
+QString linkText(PrinterLinkState state) {
+    switch (state) {
+    case PrinterLinkState::Connected:
+        return QStringLiteral("connected");
+    case PrinterLinkState::NotAnswering:
+        return QStringLiteral("not_answering");
+    case PrinterLinkState::NotConnected:
+        break;
+    }
+    return QStringLiteral("emulated");
+}
+
 QJsonObject status(const PrinterView& view) {
-    return {{QStringLiteral("read_at"), timeValue(view.sensorsTime)},
+    return {{QStringLiteral("link"), linkText(CEPrinter::GetLinkState())},
+            {QStringLiteral("read_at"), timeValue(view.sensorsTime)},
             {QStringLiteral("readings"), static_cast<qint64>(view.readings)}};
 }
 
@@ -68,7 +82,8 @@ QJsonObject counters(const PrinterView& view) {
 }
 
 QJsonObject sensors(const PrinterView& view) {
-    QJsonObject answer{{QStringLiteral("read_at"), timeValue(view.sensorsTime)},
+    QJsonObject answer{{QStringLiteral("link"), linkText(CEPrinter::GetLinkState())},
+                       {QStringLiteral("read_at"), timeValue(view.sensorsTime)},
                        {QStringLiteral("full_scale"),
                         QJsonArray{SensorReading::kFirstFullScale, SensorReading::kSecondFullScale}},
                        {QStringLiteral("reading"), QJsonValue()}};

@@ -8,7 +8,9 @@
 //   GET /api/v1/geometry   the geometry record's five values and its further words
 //   GET /api/v1/language   the device's language prefix (no login needed: the login page uses it)
 //
-// A value not read yet is null, never 0.
+// The link is "connected", "not_answering" or "emulated" (no driver: the facade's emulated values). A
+// value not read yet is null, never 0; while the printer does not answer, the readings are the last
+// whole ones, with their time.
 #pragma once
 
 class PrinterMonitor;

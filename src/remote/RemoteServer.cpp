@@ -148,6 +148,7 @@ void RemoteServer::addSecurityHeaders(QHttpServerResponse& response) const {
 void RemoteServer::send(QHttpServerResponse&& response, const QHttpServerRequest& request,
                         QTcpSocket* socket) {
     addSecurityHeaders(response);
+    m_requestCounts.count(request.url().path(QUrl::FullyEncoded), static_cast<int>(response.statusCode()));
     response.write(makeResponder(request, socket));
     if (ConnectionGuard* guard = ConnectionGuard::of(socket))
         guard->answered();

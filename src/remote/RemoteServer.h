@@ -17,6 +17,7 @@
 
 #include "remote/GuardedServer.h"
 #include "remote/RemoteSettings.h"
+#include "remote/RequestCounts.h"
 #include "remote/SessionTokens.h"
 
 #include <QAbstractHttpServer>
@@ -51,6 +52,8 @@ public:
     void addDeferredRoute(Method method, const QString& path, Access access, DeferredHandler handler);
 
     SessionTokens& sessions() { return m_sessions; }
+    // The answers sent so far, by handler and status.
+    const RequestCounts& requestCounts() const { return m_requestCounts; }
     // Milliseconds of the server's monotonic clock.
     qint64 nowMs() const { return m_clock.elapsed(); }
     // The login token a request carries (its bearer token, else its session cookie); empty when none.
@@ -78,6 +81,7 @@ private:
     GuardedServer* m_listener = nullptr;
     bool m_encrypted = false;
     SessionTokens m_sessions;
+    RequestCounts m_requestCounts;
     QElapsedTimer m_clock;
     QList<Route> m_routes;
 };

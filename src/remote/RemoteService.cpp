@@ -2,6 +2,7 @@
 #include "remote/RemoteService.h"
 
 #include "remote/DeviceCredentials.h"
+#include "remote/MetricsRoute.h"
 #include "remote/PageAssets.h"
 #include "remote/PrinterRoutes.h"
 #include "security/RemoteCertificateFile.h"
@@ -12,9 +13,10 @@ RemoteService::RemoteService(const RemoteSettings& settings)
     : m_settings(settings), m_server(std::make_unique<RemoteServer>(settings)),
       m_login(std::make_unique<LoginRoutes>(
           *m_server, settings, [](const QString& password) { return RemotePassword::matches(password); })),
-      m_store(std::make_unique<StoreRoutes>(*m_server)) {
+      m_store(std::make_unique<StoreRoutes>(*m_server, ServiceReportTexts::load())) {
     addPageAssets(*m_server);
     addPrinterRoutes(*m_server, m_monitor);
+    addMetricsRoute(*m_server, m_metrics);
 }
 
 RemoteService::~RemoteService() = default;
@@ -40,6 +42,7 @@ bool RemoteService::start(QString* error) {
     if (!m_server->start(std::move(tls), error))
         return false;
     m_monitor.start();
+    m_metrics.start();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // must exist while it does.
 #pragma once
 
+#include "fleet/MetricsMonitor.h"
 #include "remote/LoginRoutes.h"
 #include "remote/PrinterMonitor.h"
 #include "remote/RemoteServer.h"
@@ -26,6 +27,7 @@ public:
 private:
     RemoteSettings m_settings;
     PrinterMonitor m_monitor;
+    fleet::MetricsMonitor m_metrics;
     std::unique_ptr<RemoteServer> m_server;
     // Their workers answer through the server, so they end first.
     std::unique_ptr<LoginRoutes> m_login;

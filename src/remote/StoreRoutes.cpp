@@ -3,8 +3,10 @@
 
 #include "remote/RemoteServer.h"
 #include "service/CalibrationHistory.h"
+#include "service/ServiceReportJob.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <optional>
 
@@ -44,8 +46,9 @@ QJsonObject history() {
 
 } // namespace
 
-StoreRoutes::StoreRoutes(RemoteServer& server) {
+StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts) : m_texts(std::move(texts)) {
     m_pool.setMaxThreadCount(1);
+    m_reportPool.setMaxThreadCount(1);
     server.addDeferredRoute(
         Method::Get, QStringLiteral("/api/v1/log"), Access::LoggedIn,
         [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
@@ -65,8 +68,32 @@ StoreRoutes::StoreRoutes(RemoteServer& server) {
                             [this](const QHttpServerRequest&, RemoteServer::Answer answer) {
                                 m_pool.start([answer] { answer(QHttpServerResponse(history())); });
                             });
+    server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/report"), Access::LoggedIn,
+                            [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
+                                report(request.query().queryItemValue(QStringLiteral("number")),
+                                       std::move(answer));
+                            });
+}
+
+void StoreRoutes::report(const QString& number, RemoteServer::Answer answer) {
+    static const QRegularExpression tenDigits(QStringLiteral("^[0-9]{10}$"));
+    if (!tenDigits.match(number).hasMatch())
+        return answer(RemoteServer::error(400, QStringLiteral("number is ten digits")));
+    if (m_reporting.exchange(true))
+        return answer(RemoteServer::error(503, QStringLiteral("a report is being made")));
+    m_reportPool.start([this, number, answer] {
+        const auto archive = servicereport::serviceReportArchive(number, m_texts, {});
+        m_reporting = false;
+        if (!archive)
+            return answer(RemoteServer::error(503, QStringLiteral("the report could not be made")));
+        QHttpServerResponse response(QByteArrayLiteral("application/x-tar"), *archive);
+        response.addHeader(QByteArrayLiteral("Content-Disposition"),
+                           "attachment; filename=\"" + number.toLatin1() + ".tar\"");
+        answer(std::move(response));
+    });
 }
 
 StoreRoutes::~StoreRoutes() {
     m_pool.waitForDone();
+    m_reportPool.waitForDone();
 }

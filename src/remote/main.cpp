@@ -2,10 +2,13 @@
 // device profile enables it ([remote] enabled = true) and a remote password is set
 // (qmtreg remote-password set); every endpoint only reads.
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/ResourceSource.h"
 #include "printer/CEPrinter.h"
 #include "remote/RemoteService.h"
 #include "remote/RemoteSettings.h"
 #include "security/RemotePassword.h"
+#include "service/LanguagePrefix.h"
+#include "system/CESystem.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -86,6 +89,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qmt-remote: cannot watch for SIGTERM\n");
         return 1;
     }
+    // The reports' texts come from the device's language library, as on the stick.
+    platform::LibraryHandle language = nullptr;
+    CESystem::LoadLanguageDll(deviceLanguagePrefix(), kLanguageLibraryBaseName, language);
+    const auto releaseLanguage = qScopeGuard([&language] {
+        platform::setResourceSource(nullptr);
+        platform::releaseLibrary(language);
+    });
     // A second client of the driver beside the application; it only reads.
     CEPrinter::Create();
     const auto destroyPrinter = qScopeGuard([] { CEPrinter::Destroy(); });

@@ -14,7 +14,7 @@ from remote_service import PASSWORD, RemoteService, paths_from_arguments, wait_f
 
 PATHS = {}
 API_PATHS = ["/api/v1/identity", "/api/v1/counters", "/api/v1/sensors", "/api/v1/geometry", "/api/v1/log",
-             "/api/v1/history", "/api/v1/status"]
+             "/api/v1/history", "/api/v1/status", "/api/v1/report?number=0123456789"]
 
 
 def exchange(service, data, seconds=60):

@@ -36,7 +36,7 @@ def device_text(source, target):
 class RemoteService:
     """One device with the stand-in and the service; `remote` is the [remote] section's extra lines."""
 
-    def __init__(self, paths, remote="", password=PASSWORD, error_log=None, language="EN_"):
+    def __init__(self, paths, remote="", password=PASSWORD, error_log=None, language="EN_", extra_device=""):
         self.paths = paths
         self.dir = tempfile.mkdtemp(prefix="qmt-remote-test-")
         self.processes = []
@@ -59,6 +59,7 @@ class RemoteService:
             self.qmtreg("remote-password", "set", stdin=password + "\n")
         with open(os.path.join(demo, "platform.ini")) as f:
             profile = f.read()
+        profile = profile.replace("[device]\n", "[device]\n" + extra_device, 1)
         with open(os.path.join(self.dir, "platform.ini"), "w") as f:
             f.write(profile + "\n[remote]\nenabled = true\nport = 0\n" + remote + "\n")
         self.origin = None

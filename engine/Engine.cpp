@@ -1,6 +1,7 @@
 // Answers of the driver stand-in to every driver request.
 #include "engine/Engine.h"
 
+#include "engine/Logging.h"
 #include "engine/PageImage.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/PrivateFiles.h"
@@ -33,8 +34,8 @@ int profileInt(const platform::DeviceProfile& p, const char* key, int fallback, 
     if (text.isEmpty())
         return fallback;
     if (!ok || v < min || v > max) {
-        qWarning("qmt-engine: [engine] %s = \"%s\" is not %d to %d; using %d", key, qPrintable(text), min,
-                 max, fallback);
+        qCWarning(lcEngine, "[engine] %s = \"%s\" is not %d to %d; using %d", key, qPrintable(text), min, max,
+                  fallback);
         return fallback;
     }
     return v;
@@ -47,7 +48,7 @@ QString hex(quint32 code) {
 // The engine folder with its printed/ folder made, both owner-only.
 QString preparedEngineDir(const QString& dir) {
     if (!platform::makePrivateFolder(dir) || !platform::makePrivateFolder(dir + QStringLiteral("/printed")))
-        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(dir));
+        qCWarning(lcEngine, "cannot make %s owner-only", qPrintable(dir));
     return dir;
 }
 

@@ -1,6 +1,7 @@
 // Socket handling of the engine.
 #include "engine/EngineServer.h"
 
+#include "engine/Logging.h"
 #include "engine/RequestParser.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <system_error>
 #include <tuple>
@@ -33,14 +35,14 @@ int listenOn(const QString& path) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(p.size()) >= sizeof addr.sun_path) {
-        qWarning("qmt-engine: socket path %s is too long", p.constData());
+        qCWarning(lcEngine, "socket path %s is too long", p.constData());
         return -1;
     }
     std::memcpy(addr.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
     ::unlink(p.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(fd, 16) < 0) {
-        qWarning("qmt-engine: cannot listen on %s: %s", p.constData(), std::strerror(errno));
+        qCWarning(lcEngine, "cannot listen on %s: %s", p.constData(), std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -48,17 +50,21 @@ int listenOn(const QString& path) {
     return fd;
 }
 
-bool sendAll(int fd, const char* data, std::size_t size) {
+// Sends what the socket takes, without waiting when `wait` is off; the bytes left to send. -1 when the
+// peer is gone, or (waiting) has taken nothing within the socket's send timeout.
+qsizetype sendSome(int fd, const char* data, std::size_t size, bool wait) {
     while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | (wait ? 0 : MSG_DONTWAIT));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && !wait && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return static_cast<qsizetype>(size);
         if (n <= 0)
-            return false;
+            return -1;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // The process id of a connection's client, 0 when the system does not say.
@@ -78,7 +84,7 @@ EngineServer::~EngineServer() {
 
 bool EngineServer::listen() {
     if (!platform::makePrivateFolder(m_runDir)) {
-        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(m_runDir));
+        qCWarning(lcEngine, "cannot make %s owner-only", qPrintable(m_runDir));
         return false;
     }
     m_printer = listenOn(m_runDir + QStringLiteral("/PRN1"));
@@ -130,6 +136,8 @@ void EngineServer::accept(int listener, DriverDevice device) {
     const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return;
+    const timeval sendTimeout{kSendTimeoutMs / 1000, (kSendTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     const int peer = peerProcess(fd);
     const Clock::time_point now = Clock::now();
     QList<std::pair<DriverDevice, QString>> notes;
@@ -188,12 +196,13 @@ EngineServer::Connection* EngineServer::evictionCandidate(Clock::time_point now)
     for (const Connection& c : m_connections)
         if (!c.evicted)
             ++perPeer[c.peer];
+    // A client that leaves its answer unread is in the middle of nothing it waits for.
     const auto rank = [&](const Connection& c) {
-        return std::tuple(perPeer.value(c.peer), !c.answered, now - c.active);
+        return std::tuple(c.blocked, perPeer.value(c.peer), !c.answered, now - c.active);
     };
     Connection* victim = nullptr;
     for (Connection& c : m_connections)
-        if (!c.evicted && !c.busy && (!victim || rank(c) > rank(*victim)))
+        if (!c.evicted && (!c.busy || c.blocked) && (!victim || rank(c) > rank(*victim)))
             victim = &c;
     return victim;
 }
@@ -234,7 +243,7 @@ void EngineServer::serve(Connection& connection) {
                 {reply.success, reply.count, static_cast<quint32>(reply.output.size())},
                 reinterpret_cast<quint8*>(frame.data()));
             frame += reply.output;
-            open = sendAll(fd, frame.constData(), static_cast<std::size_t>(frame.size()));
+            open = sendAnswer(connection, frame);
             ++answered;
         }
         if (open && status == RequestParser::Status::Malformed) {
@@ -250,6 +259,33 @@ void EngineServer::serve(Connection& connection) {
     std::lock_guard lock(m_mutex);
     ::close(fd);
     connection.fd = -1;
+}
+
+bool EngineServer::sendAnswer(Connection& connection, const QByteArray& frame) {
+    const qsizetype left =
+        sendSome(connection.fd, frame.constData(), static_cast<std::size_t>(frame.size()), false);
+    if (left <= 0)
+        return left == 0;
+    {
+        std::lock_guard lock(m_mutex);
+        connection.blocked = true;
+    }
+    m_engine.connectionEvent(
+        connection.device, QStringLiteral("answer to process %1 waits for it to read").arg(connection.peer));
+    const bool sent = sendSome(connection.fd, frame.constData() + (frame.size() - left),
+                               static_cast<std::size_t>(left), true) == 0;
+    bool evicted = false;
+    {
+        std::lock_guard lock(m_mutex);
+        connection.blocked = false;
+        evicted = connection.evicted;
+    }
+    if (!sent && !evicted)
+        m_engine.connectionEvent(
+            connection.device,
+            QStringLiteral("client of process %1 does not read its answers: connection closed")
+                .arg(connection.peer));
+    return sent;
 }
 
 void EngineServer::wakeForQueuedPages() {

@@ -7,6 +7,7 @@
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileErrorBox.h"
+#include "platform/ui/Logging.h"
 #include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
 #include "service/ResultsFile.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -234,10 +234,10 @@ void CPEBCalibrateDlg::RecordSent() {
     entry.before = m_printerValues;
     entry.after = sent;
     if (!AppendCalibrationHistory(entry))
-        std::fprintf(stderr, "calibration history not written: %s\n",
-                     platform::FileException(platform::lastFileError(),
-                                             CESystem::SystemPathName(kCalibrationHistoryFileName))
-                         .what());
+        qCWarning(lcApp, "calibration history not written: %s",
+                  platform::FileException(platform::lastFileError(),
+                                          CESystem::SystemPathName(kCalibrationHistoryFileName))
+                      .what());
     m_printerValues = sent;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/Logging.h"
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/ScreenshotTrigger.h"
@@ -22,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 
 namespace platform::ui {
 namespace {
@@ -36,10 +36,8 @@ bool fullScreenPlatform() {
     return name == u"linuxfb" || name == u"eglfs" || name == u"vnc" || name == u"vkkhrdisplay";
 }
 
-// Reports on standard error in every build, whatever message handler Qt has.
 void report(const QString& line) {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    std::fflush(stderr);
+    qCWarning(lcUi, "%s", qPrintable(line));
 }
 
 } // namespace
@@ -85,6 +83,7 @@ int Dialog::runModal() {
     m_ended = false;
     m_result = 0;
     gOpenScreens.append(this);
+    qCDebug(lcUi, "%s (template %u) opens", m_class.name, m_templateId);
     initDialog();
     if (!m_ended) {
         QTimer::singleShot(0, m_window.get(), [this] {
@@ -95,6 +94,7 @@ int Dialog::runModal() {
         m_window->exec();
     }
     closeDown();
+    qCDebug(lcUi, "%s (template %u) closed with %d", m_class.name, m_templateId, m_result);
     return m_result;
 }
 
@@ -279,8 +279,8 @@ void Dialog::bindPane(int id, Pane& pane) {
 bool Dialog::bindLongList(int id, LongList& list) {
     QWidget* widget = controlWidget(id);
     if (!widget || !isControlKind(*widget, ControlKind::LongList)) {
-        qWarning("dialog template %u of %s: control %d is %s, not a long list (a QTableView)", m_templateId,
-                 m_class.name, id, widget ? widget->metaObject()->className() : "missing");
+        qCWarning(lcUi, "dialog template %u of %s: control %d is %s, not a long list (a QTableView)",
+                  m_templateId, m_class.name, id, widget ? widget->metaObject()->className() : "missing");
         return false;
     }
     list.attach(*static_cast<QTableView*>(widget));

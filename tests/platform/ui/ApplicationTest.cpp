@@ -48,8 +48,8 @@ public:
     bool initInstance() override { return false; }
 };
 
-// Each run takes the one-instance lock of a device folder of its own, so that tests running at the same
-// time do not turn each other away.
+// Each run on a device folder of its own: the instance lock belongs to the folder, and the tests of
+// this program run side by side.
 TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
     TempDevice device;
     OneScreenApp app;

@@ -4,6 +4,7 @@ TLS connection), the log search of a million lines against "grep -ci" (C locale)
 service's resident memory against the touch application's at its main menu on the same device. Prints the
 summary lines "<what>: ratio R (ours X, <reference> Y)" last."""
 
+import json
 import os
 import statistics
 import subprocess
@@ -82,18 +83,19 @@ def main():
         connection.getresponse().read()
         index_seconds = time.perf_counter() - began
         ours, grep = [], []
-        for round_ in range(5):
-            text = "CUTTER RE-HOMED" if round_ % 2 == 0 else "DIE-CUT BLADE"
+        # Texts in capitals that the log holds in another letter case, a different one each time so that
+        # no search is served from the one before.
+        for text in ("CUTTER RE-HOMED", "DIE-CUT BLADE", "RIBBON END", "MEDIA SENSOR 2", "AXIS RELEASED"):
             began = time.perf_counter()
-            # A different text each time: no search is served from the one before.
-            connection.request("GET", "/api/v1/log?limit=1&q=" + (text + " " * round_).replace(" ", "%20"),
+            connection.request("GET", "/api/v1/log?limit=1&q=" + text.replace(" ", "%20"),
                                headers={"Authorization": "Bearer " + token})
-            connection.getresponse().read()
+            found = json.loads(connection.getresponse().read())["total"]
             ours.append(time.perf_counter() - began)
             began = time.perf_counter()
-            subprocess.run(["grep", "-ci", "--", text + " " * round_, log_path], stdout=subprocess.DEVNULL,
-                           env={"LC_ALL": "C", "PATH": os.environ.get("PATH", "/usr/bin:/bin")})
+            counted = subprocess.run(["/usr/bin/grep", "-ci", "--", text, log_path],
+                                     stdout=subprocess.PIPE, env={"LC_ALL": "C"}, check=True)
             grep.append(time.perf_counter() - began)
+            assert found == int(counted.stdout), (text, found, counted.stdout)
         summary.append("log search of %d lines: ratio %.2f (ours %.0f ms, grep -ci %.0f ms)" % (
             LINES, min(ours) / min(grep), min(ours) * 1e3, min(grep) * 1e3))
         summary.append("log index of %d lines (first page): %.0f ms" % (LINES, index_seconds * 1e3))

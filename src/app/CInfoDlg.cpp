@@ -61,15 +61,24 @@ unsigned CInfoDlg::ReadCounters() {
     quint32 first = 0;
     quint32 second = 0;
     const quint32 dpi = CEPrinter::GetPrinterDPI();
+    const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
     CEPrinter::GetLifetimeInfo(first, second);
-    const quint32 converted = second / dpi;
-    post([this, first, converted] { ShowLines(first, converted); });
+    // A read that failed shows as failed, not as the zeros it left.
+    std::optional<quint32> labels, inches;
+    if (CEPrinter::FailedRequestsOnThisThread() == failures) {
+        labels = first;
+        inches = second / dpi;
+    }
+    post([this, labels, inches] { ShowLines(labels, inches); });
     return 0;
 }
 
-void CInfoDlg::ShowLines(quint32 first, quint32 converted) {
+void CInfoDlg::ShowLines(std::optional<quint32> first, std::optional<quint32> converted) {
     // Counters are unsigned: one at or above 2^31 is shown as it is, never as a negative number.
-    m_editFirstCounter.setText(text(kFirstCounterText) + QString::number(first));
-    m_editSecondCounter.setText(text(kSecondCounterText) + QString::number(converted));
+    const auto shown = [](std::optional<quint32> value) {
+        return value ? QString::number(*value) : QStringLiteral("-");
+    };
+    m_editFirstCounter.setText(text(kFirstCounterText) + shown(first));
+    m_editSecondCounter.setText(text(kSecondCounterText) + shown(converted));
     m_editVersion.setText(text(kVersionText) + u' ' + QString::fromUtf16(kProgramVersion));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <QtGlobal>
+#include <optional>
 
 class CInfoDlg final : public platform::ui::Dialog {
 public:
@@ -23,7 +24,8 @@ protected:
 private:
     void OnBack();
     unsigned ReadCounters();
-    void ShowLines(quint32 first, quint32 converted);
+    // Each counter, or nothing when its read failed.
+    void ShowLines(std::optional<quint32> first, std::optional<quint32> converted);
 
     platform::ui::Control m_editVersion;       // 1036
     platform::ui::Control m_editFirstCounter;  // 1037

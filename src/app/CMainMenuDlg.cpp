@@ -13,8 +13,12 @@
 #include "diagnostics/CPrintDlg.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "diagnostics/CSensorReadDlg.h"
+#include "diagnostics/PrinterLinkNotice.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
+
+#include <QDialog>
+#include <QTimer>
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;
@@ -33,6 +37,7 @@ constexpr int kErrorLogButton = 1098;
 constexpr int kCopyToUsbButton = 1099;
 constexpr int kUsbButton = 1101;
 constexpr int kServiceReportButton = 1102;
+constexpr unsigned kReadingThePrinter = 1602;
 // Hidden at opening, in this order: sensor calibration, geometry calibration, test print, copy to USB,
 // then the service report.
 constexpr int kLockedButtons[] = {1093, 1094, 1096, 1099, kServiceReportButton};
@@ -73,6 +78,7 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
 CMainMenuDlg::CMainMenuDlg() : Dialog(IDD, s_class) {}
 
 CMainMenuDlg::~CMainMenuDlg() {
+    stopShowingPrinterLink();
     CEPrinter::Destroy();
 }
 
@@ -80,9 +86,11 @@ void CMainMenuDlg::exchangeData(platform::ui::DataExchange&) {}
 
 bool CMainMenuDlg::initDialog() {
     Dialog::initDialog();
-    CEPrinter::Create();
     for (int id : kLockedButtons)
         control(id).show(false);
+    showPrinterLinkOnScreens();
+    // The facade reads the printer as it is made: the menu is on show meanwhile, whatever the driver does.
+    QTimer::singleShot(0, window(), [this] { waitFor([] { CEPrinter::Create(); }, kReadingThePrinter); });
     return true;
 }
 

@@ -7,9 +7,6 @@
 #include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
 
-#include <QDialog>
-#include <QTimer>
-
 using platform::ui::ControlKind;
 using platform::ui::Notification;
 
@@ -55,7 +52,7 @@ bool CKeyboardLayoutDlg::initDialog() {
     for (platform::ui::Control& button : m_layoutButtons)
         button.setChecked(false);
     // Read once the screen is on show, so that a slow printer holds up nothing.
-    QTimer::singleShot(0, window(), [this] {
+    afterOpening([this] {
         std::optional<quint32> layout;
         if (waitFor([&] { layout = ReadLayout(); }, kReadingThePrinter))
             ShowLayout(layout);

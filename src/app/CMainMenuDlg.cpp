@@ -17,9 +17,6 @@
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
-#include <QDialog>
-#include <QTimer>
-
 using platform::ui::ControlKind;
 using platform::ui::Notification;
 
@@ -90,7 +87,7 @@ bool CMainMenuDlg::initDialog() {
         control(id).show(false);
     showPrinterLinkOnScreens();
     // The facade reads the printer as it is made: the menu is on show meanwhile, whatever the driver does.
-    QTimer::singleShot(0, window(), [this] { waitFor([] { CEPrinter::Create(); }, kReadingThePrinter); });
+    afterOpening([this] { waitFor([] { CEPrinter::Create(); }, kReadingThePrinter); });
     return true;
 }
 

@@ -67,6 +67,8 @@ private:
     // Runs the screen's events (painting, input) until `done` answers true (UI thread).
     static void KeepScreenAliveUntil(const std::function<bool()>& done);
     void SetStatus(unsigned id);
+    // Says that the run's last label was not printed, and clears that (UI thread).
+    void NoLabelPrinted();
 
     Pauses m_pauses;
     platform::ui::Control m_buttonPrint;
@@ -90,8 +92,10 @@ private:
 
     std::atomic<bool> m_bStopRequest = false;
     std::atomic<bool> m_bCancelRequest = false;
-    bool m_bRunActive = false; // UI thread
-    bool m_bClosing = false;   // UI thread: set once closing has begun
+    std::atomic<bool> m_bJobFailed = false; // the last label's job: no printer took it
+    int m_nRasterWidth = 0;                 // the printer's raster width when the screen opened
+    bool m_bRunActive = false;              // UI thread
+    bool m_bClosing = false;                // UI thread: set once closing has begun
     CLabelRaster m_raster;
     platform::Event m_jobFinished{platform::Event::Reset::Auto};
     // The status strings 1113 to 1117, read at opening for every thread that shows one.

@@ -41,6 +41,9 @@ bool fullScreenPlatform() {
     return name == u"linuxfb" || name == u"eglfs" || name == u"vnc" || name == u"vkkhrdisplay";
 }
 
+// How often closing looks whether its workers have ended, painting in between.
+constexpr int kClosingPollMs = 10;
+
 // Reports on standard error in every build, whatever message handler Qt has.
 void report(const QString& line) {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -148,6 +151,11 @@ int Dialog::runModal() {
     return m_result;
 }
 
+void Dialog::afterOpening(std::function<void()> fn) {
+    if (m_window)
+        QTimer::singleShot(0, m_window.get(), std::move(fn));
+}
+
 void Dialog::runOpenedHook() {
     // A screen that waits from its opening on is open for the hook once the wait is over.
     if (m_waiting) {
@@ -244,7 +252,9 @@ bool Dialog::isBack(const Message& message) const {
 }
 
 bool Dialog::waitFor(const std::function<void()>& call, unsigned noticeId) {
-    if (m_waiting || !m_open || !m_window) {
+    if (!m_open || !m_window)
+        return false;
+    if (m_waiting) {
         call();
         return m_open && !m_ended;
     }
@@ -314,11 +324,20 @@ void Dialog::closeDown() {
 
 void Dialog::waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers) {
     // Workers only post to this thread, never wait for it, so each comes to an end; one that has not
-    // after the bound is told about and still waited for, since it holds this object.
+    // after the bound is told about and still waited for, since it holds this object. Meanwhile the
+    // screens beneath go on painting (a worker may be waiting out a driver's bound); input waits.
     const QDeadlineTimer bound(kWorkerCloseBoundMs);
+    const auto waitOut = [](WorkerThread& worker, const QDeadlineTimer& until) {
+        while (!worker.wait(kClosingPollMs)) {
+            if (until.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return true;
+    };
     int overstaying = 0;
     for (const auto& worker : workers) {
-        if (!worker->wait(static_cast<int>(bound.remainingTime())))
+        if (!waitOut(*worker, bound))
             ++overstaying;
     }
     if (overstaying == 0)
@@ -328,7 +347,7 @@ void Dialog::waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThrea
                .arg(overstaying)
                .arg(kWorkerCloseBoundMs));
     for (const auto& worker : workers)
-        worker->wait();
+        waitOut(*worker, QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 bool Dialog::updateData(bool save) {

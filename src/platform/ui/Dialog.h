@@ -110,6 +110,9 @@ public:
     // lasts longer than kWaitNoticeMs shows string resource `noticeId` (0: none) at the right of the
     // title (StandingNotice.h) until it ends.
     bool waitFor(const std::function<void()>& call, unsigned noticeId = 0);
+    // Runs `fn` on the UI thread once the screen is on show (from initDialog: the screen's first driver
+    // request, waited for with waitFor, so that the screen shows at once whatever the driver does).
+    void afterOpening(std::function<void()> fn);
     // True while waitFor waits (UI thread).
     bool waiting() const { return m_waiting; }
 

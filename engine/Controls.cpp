@@ -1,6 +1,7 @@
 // Command-line and control-file settings of the engine.
 #include "engine/Controls.h"
 
+#include "engine/Logging.h"
 #include "printer/QuartzSensorVariables.h"
 
 #include <QFile>
@@ -139,13 +140,13 @@ const ControlValues& Controls::current() {
     QFile f(m_file);
     constexpr qint64 kMaxControlBytes = 64 * 1024;
     if (!f.open(QIODevice::ReadOnly)) {
-        qWarning("qmt-engine: cannot read %s", qPrintable(m_file));
+        qCWarning(lcEngine, "cannot read %s", qPrintable(m_file));
         return m_current;
     }
     if (const auto v = m_commandLine.overriddenBy(f.read(kMaxControlBytes)))
         m_current = *v;
     else
-        qWarning("qmt-engine: %s does not parse; using the command line", qPrintable(m_file));
+        qCWarning(lcEngine, "%s does not parse; using the command line", qPrintable(m_file));
     return m_current;
 }
 

@@ -1,10 +1,12 @@
 // Answers of the driver stand-in to every driver request.
 #include "engine/Engine.h"
 
+#include "engine/Logging.h"
 #include "engine/PageImage.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
+#include "printer/PrinterTypeTable.h"
 #include "printer/RdwRecord.h"
 
 #include <QDir>
@@ -32,8 +34,8 @@ int profileInt(const platform::DeviceProfile& p, const char* key, int fallback, 
     if (text.isEmpty())
         return fallback;
     if (!ok || v < min || v > max) {
-        qWarning("qmt-engine: [engine] %s = \"%s\" is not %d to %d; using %d", key, qPrintable(text), min,
-                 max, fallback);
+        qCWarning(lcEngine, "[engine] %s = \"%s\" is not %d to %d; using %d", key, qPrintable(text), min, max,
+                  fallback);
         return fallback;
     }
     return v;
@@ -46,7 +48,7 @@ QString hex(quint32 code) {
 // The engine folder with its printed/ folder made, both owner-only.
 QString preparedEngineDir(const QString& dir) {
     if (!platform::makePrivateFolder(dir) || !platform::makePrivateFolder(dir + QStringLiteral("/printed")))
-        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(dir));
+        qCWarning(lcEngine, "cannot make %s owner-only", qPrintable(dir));
     return dir;
 }
 
@@ -62,6 +64,11 @@ int lastPageNumber(const QString& folder) {
     return last;
 }
 
+// The raster width of the type as the facade knows it; 1248 dots for a type without one.
+int defaultRasterDots(quint8 type) {
+    return printerTypeRow(type).values.rasterWidth.value_or(1248);
+}
+
 const char* deviceName(DriverDevice d) {
     return d == DriverDevice::Keyboard ? "KBD1" : "PRN1";
 }
@@ -71,7 +78,7 @@ const char* deviceName(DriverDevice d) {
 Engine::Engine(const platform::DeviceProfile& profile, ControlValues commandLine)
     : m_engineDir(preparedEngineDir(profile.engineDir)),
       m_printerType(static_cast<quint8>(profileInt(profile, "printer_type", 56, 0, 255))),
-      m_rasterDots(profileInt(profile, "raster_dots", m_printerType == 58 ? 2592 : 1248, 8, 8192) & ~7),
+      m_rasterDots(profileInt(profile, "raster_dots", defaultRasterDots(m_printerType), 8, 8192) & ~7),
       m_serial(
           profile.setting(QStringLiteral("engine"), QStringLiteral("serial"), QStringLiteral("QMT0000001"))),
       m_xyCutCapability(static_cast<quint32>(profileInt(profile, "xy_cut_capability", 0, 0, 2))),
@@ -144,6 +151,11 @@ void Engine::connectionEvent(DriverDevice device, const QString& text) {
 void Engine::advance() {
     std::lock_guard lock(m_mutex);
     advanceLocked(Clock::now());
+}
+
+bool Engine::hasQueuedPages() {
+    std::lock_guard lock(m_mutex);
+    return m_print.hasQueuedPages();
 }
 
 void Engine::advanceLocked(Clock::time_point now) {

@@ -40,6 +40,9 @@ public:
     void connectionEvent(DriverDevice device, const QString& text);
     // Finishes the pages whose printing is over: PNG, counters, log.
     void advance();
+    // Whether pages are queued, which advance() must follow as time passes; with none, only a
+    // request changes the engine.
+    bool hasQueuedPages();
 
     int rasterBytes() const { return m_rasterDots / 8; }
 

@@ -1,6 +1,7 @@
 // Socket handling of the engine.
 #include "engine/EngineServer.h"
 
+#include "engine/Logging.h"
 #include "engine/RequestParser.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -33,14 +34,14 @@ int listenOn(const QString& path) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(p.size()) >= sizeof addr.sun_path) {
-        qWarning("qmt-engine: socket path %s is too long", p.constData());
+        qCWarning(lcEngine, "socket path %s is too long", p.constData());
         return -1;
     }
     std::memcpy(addr.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
     ::unlink(p.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(fd, 16) < 0) {
-        qWarning("qmt-engine: cannot listen on %s: %s", p.constData(), std::strerror(errno));
+        qCWarning(lcEngine, "cannot listen on %s: %s", p.constData(), std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -78,7 +79,7 @@ EngineServer::~EngineServer() {
 
 bool EngineServer::listen() {
     if (!platform::makePrivateFolder(m_runDir)) {
-        qWarning("qmt-engine: cannot make %s owner-only", qPrintable(m_runDir));
+        qCWarning(lcEngine, "cannot make %s owner-only", qPrintable(m_runDir));
         return false;
     }
     m_printer = listenOn(m_runDir + QStringLiteral("/PRN1"));
@@ -87,7 +88,7 @@ bool EngineServer::listen() {
 }
 
 int EngineServer::run() {
-    if (::pipe2(gSignalPipe, O_CLOEXEC) < 0)
+    if (::pipe2(gSignalPipe, O_CLOEXEC) < 0 || ::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) < 0)
         return 1;
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -96,13 +97,26 @@ int EngineServer::run() {
     ::sigaction(SIGINT, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     for (;;) {
-        pollfd fds[3] = {{gSignalPipe[0], POLLIN, 0}, {m_printer, POLLIN, 0}, {m_keyboard, POLLIN, 0}};
-        // The timeout lets pages finish printing while no request comes in.
-        const int n = ::poll(fds, 3, 50);
+        pollfd fds[4] = {{gSignalPipe[0], POLLIN, 0},
+                         {m_printer, POLLIN, 0},
+                         {m_keyboard, POLLIN, 0},
+                         {m_wakePipe[0], POLLIN, 0}};
+        bool ticking = false;
+        {
+            // A connection that queues a page after this look wakes the wait below.
+            std::lock_guard lock(m_mutex);
+            ticking = m_ticking = m_engine.hasQueuedPages();
+        }
+        const int n = ::poll(fds, 4, ticking ? kTickMs : -1);
         if (n < 0 && errno != EINTR)
             break;
         if (fds[0].revents)
             break;
+        if (fds[3].revents & POLLIN) {
+            char drained[16];
+            while (::read(m_wakePipe[0], drained, sizeof drained) > 0) {
+            }
+        }
         if (fds[1].revents & POLLIN)
             accept(m_printer, DriverDevice::Printer);
         if (fds[2].revents & POLLIN)
@@ -232,10 +246,19 @@ void EngineServer::serve(Connection& connection) {
         connection.busy = false;
         connection.active = Clock::now();
         connection.answered = connection.answered || answered > 0;
+        wakeForQueuedPages();
     }
     std::lock_guard lock(m_mutex);
     ::close(fd);
     connection.fd = -1;
+}
+
+void EngineServer::wakeForQueuedPages() {
+    if (m_ticking || m_wakePipe[1] < 0 || !m_engine.hasQueuedPages())
+        return;
+    m_ticking = true; // one wake-up is enough
+    const char c = 'w';
+    (void)!::write(m_wakePipe[1], &c, 1);
 }
 
 bool EngineServer::pause(int ms) {
@@ -264,6 +287,11 @@ void EngineServer::closeAll() {
     m_stopped.notify_all();
     for (auto& c : connections)
         c.thread.join();
+    for (int& end : m_wakePipe)
+        if (end >= 0) {
+            ::close(end);
+            end = -1;
+        }
 }
 
 } // namespace engine

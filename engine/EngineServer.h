@@ -22,6 +22,9 @@ namespace engine {
 class EngineServer {
 public:
     static constexpr std::size_t kMaxConnections = 64;
+    // While pages are queued the main loop advances the engine this often, so that a page finishes
+    // printing, and the sensors follow it, while no request comes in; with none queued it sleeps.
+    static constexpr int kTickMs = 50;
 
     EngineServer(Engine& engine, const QString& runDir);
     ~EngineServer();
@@ -51,6 +54,9 @@ private:
     // The connection to close for a new client, or none when every one is busy; under m_mutex.
     Connection* evictionCandidate(Clock::time_point now);
     void serve(Connection& connection);
+    // Ends the main loop's wait when it waits for a request only and pages have been queued; under
+    // m_mutex.
+    void wakeForQueuedPages();
     // Waits `ms`, or less when the server stops; false when it stopped.
     bool pause(int ms);
     void closeAll();
@@ -62,6 +68,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;
+    // The main loop wakes every kTickMs, for queued pages; under m_mutex.
+    bool m_ticking = false;
+    // A byte written to it ends the main loop's wait.
+    int m_wakePipe[2] = {-1, -1};
     std::list<Connection> m_connections; // a list, so that a connection stays where its thread sees it
 };
 

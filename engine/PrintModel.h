@@ -47,6 +47,8 @@ public:
     bool isPrinting(Clock::time_point now) const;
     bool isPending(Clock::time_point now) const;
     bool isCutPending(Clock::time_point now) const { return now < m_cutEnd; }
+    // Whether a page waits to print or is printing, so that time alone changes the model.
+    bool hasQueuedPages() const { return !m_queue.isEmpty(); }
     // The pages whose printing has ended by `now`, oldest first; they leave the queue.
     QList<Page> takeFinished(Clock::time_point now);
 

@@ -5,14 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDialog dialog;
     dialog.resize(800, 480);
-    new bench::FirstPaint(dialog, [&dialog] { dialog.done(0); });
-    // Runs once exec() has shown the dialog, as the framework's screen-opened hook does.
-    QTimer::singleShot(0, &dialog, [] { bench::reportStage("opened\n"); });
+    bench::reportStagesOf(dialog, bench::stays(argc, argv));
     return dialog.exec();
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace bench {
 namespace {
@@ -41,6 +42,15 @@ double scale(const std::string& unit) {
     if (unit == "ns")
         return 1e9;
     return 1.0;
+}
+
+// ours / peer with two decimals; against a peer of 0, "1.00" for 0 as well and "inf" for more.
+std::string ratioText(double ours, double peer) {
+    if (peer <= 0)
+        return ours <= 0 ? "1.00" : "inf";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ours / peer);
+    return text;
 }
 
 } // namespace
@@ -80,13 +90,13 @@ int runWithSummary(int argc, char** argv, const std::vector<Comparison>& compari
     for (const CounterComparison& c : counters) {
         const auto ours = reporter.counters.find({c.ours, c.counter});
         const auto peer = reporter.counters.find({c.peer, c.counter});
-        if (ours == reporter.counters.end() || peer == reporter.counters.end() || peer->second <= 0) {
+        if (ours == reporter.counters.end() || peer == reporter.counters.end() || peer->second < 0) {
             ++missing;
             continue;
         }
-        std::printf("%s: ratio %.2f (%s %.1f %s, %s %.1f %s)\n", c.what.c_str(), ours->second / peer->second,
-                    c.oursLabel.c_str(), ours->second, c.unit.c_str(), c.peerLabel.c_str(), peer->second,
-                    c.unit.c_str());
+        std::printf("%s: ratio %s (%s %.1f %s, %s %.1f %s)\n", c.what.c_str(),
+                    ratioText(ours->second, peer->second).c_str(), c.oursLabel.c_str(), ours->second,
+                    c.unit.c_str(), c.peerLabel.c_str(), peer->second, c.unit.c_str());
     }
     std::fflush(stdout);
     return missing == 0 ? 0 : 2;

@@ -25,7 +25,8 @@ struct Timing {
 };
 
 // A comparison of a counter that both benchmarks set (state.counters[counter], in `unit`), the largest
-// value of the repetitions: "<what>: ratio R (<oursLabel> X <unit>, <peer> Y <unit>)", R = ours / peer.
+// value of the repetitions: "<what>: ratio R (<oursLabel> X <unit>, <peer> Y <unit>)", R = ours / peer;
+// against a peer's 0, R is 1.00 when ours is 0 too and "inf" when it is more.
 struct CounterComparison {
     std::string what;
     std::string counter; // "peak MB"

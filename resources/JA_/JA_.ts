@@ -651,7 +651,35 @@
         <translation>%1 をUSBドライブにコピーできませんでした。ドライブの空き容量が足りないか、ドライブが取り外された可能性があります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>No USB Drive Detected</source>
+        <comment>1423</comment>
+        <extracomment>Copy to USB: message box when no USB stick is in (the export folder cannot be made on it).</extracomment>
+        <translation>USBドライブが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Error Log File Found</source>
+        <comment>1424</comment>
+        <extracomment>Copy to USB: message box when the printer has no error log to copy.</extracomment>
+        <translation>エラー履歴ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Diagnostics Results File Found</source>
+        <comment>1425</comment>
+        <extracomment>Copy to USB: message box when the printer has no diagnostics results file to copy.</extracomment>
+        <translation>診断結果ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Both Files Copied Successfully</source>
+        <comment>1426</comment>
+        <extracomment>Copy to USB: message box when the error log and the diagnostics results file are both on the stick.</extracomment>
+        <translation>両方のファイルをコピーしました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reading the printer…</source>
         <comment>1460</comment>
         <extracomment>Service report screen: status line while the printer is read (one or two lines, short).</extracomment>
@@ -1249,7 +1277,25 @@
         <translation>許容範囲外の値があるため、プリンターに送信しませんでした。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+16"/>
+        <source>Next label in %1 s</source>
+        <comment>1531</comment>
+        <extracomment>Test print screen: status during the pause between two labels of a continuous run; %1 is the number of whole seconds left (5 down to 1).</extracomment>
+        <translation>次のラベルまで%1秒</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t create bitmap<byte value="xd"/>
+Shutting down...<byte value="xd"/>
+Try again.</source>
+        <comment>1530</comment>
+        <extracomment>Test print screen: message box when the label&apos;s image cannot be made (no memory); the screen closes after it. Three lines, as in the English: each line but the last ends in a carriage return and a line feed.</extracomment>
+        <translation>ビットマップを作成できませんでした<byte value="xd"/>
+終了します...<byte value="xd"/>
+もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -1270,7 +1316,7 @@
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-45"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1305,7 +1351,7 @@
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -1375,7 +1421,14 @@
         <translation>一致: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
+        <source>Saving the screenshot…</source>
+        <comment>1453</comment>
+        <extracomment>Any screen: short notice from the moment a screenshot is taken until its file is on the USB stick. One line.</extracomment>
+        <translation>画面を保存しています…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>no printer: emulated values</source>
         <comment>1600</comment>
         <extracomment>Every screen: a short line at the right of the title while no printer driver was found and the printer&apos;s values shown are made up by the program (keep it short: about 30 characters).</extracomment>
@@ -1417,7 +1470,7 @@
         <translation>値はプリンターに送信されませんでした。プリンターが接続されていないか、応答しませんでした。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

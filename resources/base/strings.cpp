@@ -35,6 +35,14 @@ const StringTableEntry kStringTable[] = {
     //: Copy to USB: message box when a file could not be written to the USB stick; %1 is the file's name.
     QT_TRANSLATE_NOOP3("StringTable",
                        "%1 could not be copied to the USB drive. The drive may be full or removed.", "1422"),
+    //: Copy to USB: message box when no USB stick is in (the export folder cannot be made on it).
+    QT_TRANSLATE_NOOP3("StringTable", "No USB Drive Detected", "1423"),
+    //: Copy to USB: message box when the printer has no error log to copy.
+    QT_TRANSLATE_NOOP3("StringTable", "No Error Log File Found", "1424"),
+    //: Copy to USB: message box when the printer has no diagnostics results file to copy.
+    QT_TRANSLATE_NOOP3("StringTable", "No Diagnostics Results File Found", "1425"),
+    //: Copy to USB: message box when the error log and the diagnostics results file are both on the stick.
+    QT_TRANSLATE_NOOP3("StringTable", "Both Files Copied Successfully", "1426"),
 
     //: Service report screen: status line while the printer is read (one or two lines, short).
     QT_TRANSLATE_NOOP3("StringTable", "Reading the printer…", "1460"),
@@ -254,6 +262,13 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Label ", "1116"),
     //: Test print screen: status after Stop until the current label has ended.
     QT_TRANSLATE_NOOP3("StringTable", "Stopping", "1117"),
+    //: Test print screen: status during the pause between two labels of a continuous run; %1 is the
+    //: number of whole seconds left (5 down to 1).
+    QT_TRANSLATE_NOOP3("StringTable", "Next label in %1 s", "1531"),
+    //: Test print screen: message box when the label's image cannot be made (no memory); the screen closes
+    //: after it. Three lines, as in the English: each line but the last ends in a carriage return and a
+    //: line feed.
+    QT_TRANSLATE_NOOP3("StringTable", "Couldn't create bitmap\r\nShutting down...\r\nTry again.", "1530"),
 
     //: USB connection screen: the status field when the screen opens, before any device has come or gone.
     QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
@@ -291,6 +306,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "No USB drive detected. The screenshot was not saved.", "1451"),
     //: Any screen: short notice when a screenshot could not be written to the USB stick. One line.
     QT_TRANSLATE_NOOP3("StringTable", "Screenshot not saved. The USB drive may be full or removed.", "1452"),
+    //: Any screen: short notice from the moment a screenshot is taken until its file is on the USB stick.
+    //: One line.
+    QT_TRANSLATE_NOOP3("StringTable", "Saving the screenshot…", "1453"),
 
     //: Every screen: a short line at the right of the title while no printer driver was found and the
     //: printer's values shown are made up by the program (keep it short: about 30 characters).

@@ -3,9 +3,9 @@
 // lines to the second list, which reads their text from the index too.
 #include "app/CErrorLogDlg.h"
 
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "service/ErrorLogSearch.h"
-#include "service/StringResource.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -116,8 +116,8 @@ namespace {
 
 // A count, and before it on a line of its own the text that says the work goes on.
 QString countText(unsigned countId, qint64 count, unsigned goingOnId, bool goingOn) {
-    const QString counted = stringResource(countId).arg(count);
-    return goingOn ? stringResource(goingOnId) + u'\n' + counted : counted;
+    const QString counted = platform::stringResource(countId).arg(count);
+    return goingOn ? platform::stringResource(goingOnId) + u'\n' + counted : counted;
 }
 
 } // namespace

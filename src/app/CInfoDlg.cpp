@@ -19,10 +19,6 @@ constexpr unsigned kFirstCounterText = 1103;
 constexpr unsigned kSecondCounterText = 1104;
 constexpr unsigned kVersionText = 1105;
 
-QString text(unsigned id) {
-    return platform::resourceString(id).value_or(QString());
-}
-
 } // namespace
 
 const platform::ui::DialogClass CInfoDlg::s_class = {
@@ -78,7 +74,8 @@ void CInfoDlg::ShowLines(std::optional<quint32> first, std::optional<quint32> co
     const auto shown = [](std::optional<quint32> value) {
         return value ? QString::number(*value) : QStringLiteral("-");
     };
-    m_editFirstCounter.setText(text(kFirstCounterText) + shown(first));
-    m_editSecondCounter.setText(text(kSecondCounterText) + shown(converted));
-    m_editVersion.setText(text(kVersionText) + u' ' + QString::fromUtf16(kProgramVersion));
+    m_editFirstCounter.setText(platform::stringResource(kFirstCounterText) + shown(first));
+    m_editSecondCounter.setText(platform::stringResource(kSecondCounterText) + shown(converted));
+    m_editVersion.setText(platform::stringResource(kVersionText) + u' ' +
+                          QString::fromUtf16(kProgramVersion));
 }

@@ -115,11 +115,11 @@ void CPasscodeDlg::CheckDone(ServicePasscode::Answer answer) {
     }
     QString text;
     if (answer.outcome == ServicePasscode::Outcome::Unreadable)
-        text = platform::resourceString(kUnreadableStoreText).value_or(QString());
+        text = platform::stringResource(kUnreadableStoreText);
     else if (answer.waitSeconds > 0)
-        text = platform::resourceString(kWaitText).value_or(QString()).arg(answer.waitSeconds);
+        text = platform::stringResource(kWaitText).arg(answer.waitSeconds);
     else
-        text = platform::resourceString(kWrongCodeText).value_or(QString());
+        text = platform::stringResource(kWrongCodeText);
     platform::ui::messageBox(text, platform::ui::MessageIcon::Stop);
     m_bChecking = false;
     m_strEntered.clear();

@@ -29,14 +29,13 @@ constexpr int kProgressMs = 100;
 
 const platform::ui::DialogClass CServiceReportDlg::s_class = {
     "CServiceReportDlg",
-    {
-        platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey,
-                              &CServiceReportDlg::OnKey),
-        platform::ui::onRange(Notification::Clicked, kZeroKey, kZeroKey, &CServiceReportDlg::OnKey),
-        platform::ui::on(Notification::Clicked, kClearKey, &CServiceReportDlg::OnClear),
-        platform::ui::on(Notification::Clicked, kBackKey, &CServiceReportDlg::OnBack),
-        platform::ui::on(Notification::EditChanged, kInputField, &CServiceReportDlg::OnInputChanged),
-    },
+    platform::ui::joined({
+        NumberEntry::keypadMessages(&CServiceReportDlg::m_entry),
+        {
+            platform::ui::on(Notification::Clicked, kBackKey, &CServiceReportDlg::OnBack),
+            platform::ui::on(Notification::EditChanged, kInputField, &CServiceReportDlg::OnInputChanged),
+        },
+    }),
     {
         {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
         {ControlKind::Button, kZeroKey},
@@ -73,14 +72,6 @@ void CServiceReportDlg::onCancel() {
     Dialog::onCancel();
 }
 
-void CServiceReportDlg::OnKey(int id) {
-    m_entry.key(id);
-}
-
-void CServiceReportDlg::OnClear() {
-    m_entry.clear();
-}
-
 void CServiceReportDlg::OnBack() {
     onCancel();
 }
@@ -95,8 +86,7 @@ void CServiceReportDlg::OnInputChanged() {
 void CServiceReportDlg::Start() {
     m_bStarted = true;
     if (!exportnames::isSafeNamePart(m_entry.text())) {
-        platform::ui::messageBox(platform::resourceString(kRefusedNumberText).value_or(QString()),
-                                 MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kRefusedNumberText), MessageIcon::Stop);
         onCancel();
         return;
     }

@@ -31,8 +31,6 @@ protected:
     void onCancel() override;
 
 private:
-    void OnKey(int id);
-    void OnClear();
     void OnBack();
     void OnInputChanged();
     void Start();

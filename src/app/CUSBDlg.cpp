@@ -2,8 +2,8 @@
 // removal; every other notification leaves the field as it is.
 #include "app/CUSBDlg.h"
 
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
-#include "service/StringResource.h"
 
 using platform::ui::ControlKind;
 using platform::ui::DeviceChange;
@@ -46,14 +46,14 @@ void CUSBDlg::exchangeData(platform::ui::DataExchange& dx) {
 
 bool CUSBDlg::initDialog() {
     Dialog::initDialog();
-    m_strMessage = stringResource(kPromptText);
+    m_strMessage = platform::stringResource(kPromptText);
     m_editStatus.setText(m_strMessage);
     return true;
 }
 
 void CUSBDlg::OnDeviceChange(const DeviceChange& change) {
     if (change.event == DeviceChange::kArrival) {
-        m_strMessage = stringResource(kArrivedText);
+        m_strMessage = platform::stringResource(kArrivedText);
         QString name;
         // The name ends at its terminator or at the record's own size, whichever comes first.
         if (const auto record = platform::ui::readDeviceBroadcast(change.record);
@@ -61,7 +61,7 @@ void CUSBDlg::OnDeviceChange(const DeviceChange& change) {
             name = record->name;
         m_editStatus.setText(QStringLiteral("%1 %2").arg(name, m_strMessage));
     } else if (change.event == DeviceChange::kRemoveComplete) {
-        m_strMessage = stringResource(kRemovedText);
+        m_strMessage = platform::stringResource(kRemovedText);
         m_editStatus.setText(m_strMessage);
     }
 }

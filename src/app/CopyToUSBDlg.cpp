@@ -24,24 +24,22 @@ namespace {
 constexpr int kInputField = 1037;
 constexpr unsigned kRefusedNumberText = 1421;
 constexpr unsigned kCopyFailedText = 1422;
-
-// The messages of the export, English on every device.
-constexpr char16_t kNoDriveText[] = u"No USB Drive Detected";
-constexpr char16_t kNoErrorLogText[] = u"No Error Log File Found";
-constexpr char16_t kNoResultsText[] = u"No Diagnostics Results File Found";
-constexpr char16_t kBothCopiedText[] = u"Both Files Copied Successfully";
+constexpr unsigned kNoDriveText = 1423;
+constexpr unsigned kNoErrorLogText = 1424;
+constexpr unsigned kNoResultsText = 1425;
+constexpr unsigned kBothCopiedText = 1426;
 
 } // namespace
 
 const platform::ui::DialogClass CopyToUSBDlg::s_class = {
     "CopyToUSBDlg",
-    {
-        platform::ui::onRange(Notification::Clicked, kFirstDigitKey, kLastDigitKey, &CopyToUSBDlg::OnKey),
-        platform::ui::onRange(Notification::Clicked, kZeroKey, kZeroKey, &CopyToUSBDlg::OnKey),
-        platform::ui::on(Notification::Clicked, kClearKey, &CopyToUSBDlg::OnClear),
-        platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
-        platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
-    },
+    platform::ui::joined({
+        NumberEntry::keypadMessages(&CopyToUSBDlg::m_entry),
+        {
+            platform::ui::on(Notification::Clicked, kBackKey, &CopyToUSBDlg::OnBack),
+            platform::ui::on(Notification::EditChanged, kInputField, &CopyToUSBDlg::OnInputChanged),
+        },
+    }),
     {
         {ControlKind::Button, kFirstDigitKey, kLastDigitKey},
         {ControlKind::Button, kZeroKey},
@@ -67,14 +65,6 @@ bool CopyToUSBDlg::initDialog() {
     return true;
 }
 
-void CopyToUSBDlg::OnKey(int id) {
-    m_entry.key(id);
-}
-
-void CopyToUSBDlg::OnClear() {
-    m_entry.clear();
-}
-
 void CopyToUSBDlg::OnBack() {
     onCancel();
 }
@@ -91,15 +81,14 @@ void CopyToUSBDlg::Export() {
     m_bErrorLogCopied = false;
     m_bResultsCopied = false;
     if (!isSafeNamePart(m_entry.text())) {
-        platform::ui::messageBox(platform::resourceString(kRefusedNumberText).value_or(QString()),
-                                 MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kRefusedNumberText), MessageIcon::Stop);
         onCancel();
         return;
     }
     const QString folder = CESystem::SystemPathName(kExportFolder);
     CEFile::CreateDirectoryW(folder.toStdWString().c_str(), nullptr); // it may exist already
     if (!CESystem::DirExists(folder)) {
-        platform::ui::messageBox(QString::fromUtf16(kNoDriveText));
+        platform::ui::messageBox(platform::stringResource(kNoDriveText));
         onCancel();
         return;
     }
@@ -113,7 +102,7 @@ void CopyToUSBDlg::Export() {
     Report(results, kNoResultsText, resultsTarget);
     m_bResultsCopied = results == Outcome::Copied;
     if (m_bErrorLogCopied && m_bResultsCopied)
-        platform::ui::messageBox(QString::fromUtf16(kBothCopiedText), MessageIcon::Information);
+        platform::ui::messageBox(platform::stringResource(kBothCopiedText), MessageIcon::Information);
     onCancel();
 }
 
@@ -129,12 +118,11 @@ CopyToUSBDlg::Outcome CopyToUSBDlg::ExportFile(const QString& source, const QStr
     return copied ? Outcome::Copied : Outcome::Failed;
 }
 
-void CopyToUSBDlg::Report(Outcome outcome, const char16_t* missingText, const QString& target) {
+void CopyToUSBDlg::Report(Outcome outcome, unsigned missingText, const QString& target) {
     if (outcome == Outcome::SourceMissing) {
-        platform::ui::messageBox(QString::fromUtf16(missingText));
+        platform::ui::messageBox(platform::stringResource(missingText));
     } else if (outcome == Outcome::Failed) {
         const QString name = target.mid(target.lastIndexOf(u'\\') + 1);
-        platform::ui::messageBox(platform::resourceString(kCopyFailedText).value_or(QString()).arg(name),
-                                 MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kCopyFailedText).arg(name), MessageIcon::Stop);
     }
 }

@@ -25,17 +25,15 @@ protected:
 private:
     enum class Outcome { Copied, SourceMissing, Failed };
 
-    void OnKey(int id);
-    void OnClear();
     void OnBack();
     void OnInputChanged();
     void Export();
     // Copies `source` into the place of `target`, written through to the drive; `target` keeps its
     // earlier file unless the whole new one is there.
     static Outcome ExportFile(const QString& source, const QString& target);
-    // The message for an outcome other than Copied: `missingText` for a missing source, else the failure
-    // message naming the exported file.
-    static void Report(Outcome outcome, const char16_t* missingText, const QString& target);
+    // The message for an outcome other than Copied: string `missingText` for a missing source, else the
+    // failure message naming the exported file.
+    static void Report(Outcome outcome, unsigned missingText, const QString& target);
 
     bool m_bErrorLogCopied = false;
     bool m_bResultsCopied = false;

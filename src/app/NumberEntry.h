@@ -3,9 +3,12 @@
 // changes the field (the keys, the printer's keyboard, a paste) makes its text the number.
 #pragma once
 
+#include "app/Keypad.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/MessageMap.h"
 
 #include <QString>
+#include <vector>
 
 class NumberEntry {
 public:
@@ -22,6 +25,25 @@ public:
     // Takes the field's text as the number (its change notification); true when it is complete.
     bool takeField();
     const QString& text() const { return m_text; }
+
+    // The keypad's part of a screen's message map: the digit keys and Clear act on the screen's entry
+    // `entry`.
+    template <class Screen>
+    static std::vector<platform::ui::MessageEntry> keypadMessages(NumberEntry Screen::*entry) {
+        using platform::ui::Notification;
+        const auto onEntry = [entry](platform::ui::Dialog& d) -> NumberEntry& {
+            return static_cast<Screen&>(d).*entry;
+        };
+        const auto digit = [onEntry](platform::ui::Dialog& d, const platform::ui::Message& m) {
+            onEntry(d).key(m.controlId);
+        };
+        return {
+            {Notification::Clicked, keypad::kFirstDigitKey, keypad::kLastDigitKey, digit},
+            {Notification::Clicked, keypad::kZeroKey, keypad::kZeroKey, digit},
+            {Notification::Clicked, keypad::kClearKey, keypad::kClearKey,
+             [onEntry](platform::ui::Dialog& d, const platform::ui::Message&) { onEntry(d).clear(); }},
+        };
+    }
 
 private:
     QString m_text;

@@ -2,8 +2,8 @@
 // of one entry to load.
 #include "diagnostics/CCalibrationHistoryDlg.h"
 
+#include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
-#include "service/StringResource.h"
 
 #include <QListWidget>
 #include <QScroller>
@@ -45,7 +45,7 @@ CCalibrationHistoryDlg::CCalibrationHistoryDlg() : Dialog(IDD, s_class) {}
 CCalibrationHistoryDlg::~CCalibrationHistoryDlg() = default;
 
 QString CCalibrationHistoryDlg::EntryText(const CalibrationHistoryEntry& entry) {
-    return stringResource(kEntryFormat)
+    return platform::stringResource(kEntryFormat)
         .arg(entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")), CalibrationSourceText(entry.source),
              GeometryValuesText(entry.after), GeometryValuesText(entry.before));
 }
@@ -70,7 +70,7 @@ bool CCalibrationHistoryDlg::initDialog() {
     }
     control(kLoadButton).enable(false);
     if (m_entries.isEmpty())
-        control(kPrompt).setText(stringResource(kNoEntries));
+        control(kPrompt).setText(platform::stringResource(kNoEntries));
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The label image, its checkerboard, its raster lines and its scaled copy.
 #include "diagnostics/CLabelRaster.h"
 
+#include "platform/core/ResourceSource.h"
+
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
@@ -11,6 +13,8 @@ namespace {
 
 constexpr quint16 kWhite = 0xFFFF; // RGB565
 constexpr quint16 kBlack = 0x0000;
+
+constexpr unsigned kCreateFailedText = 1530;
 
 // A count of lines rounded up to a multiple of 32, at least 0 and at most the largest int.
 int roundUpTo32(int lines) {
@@ -35,7 +39,9 @@ bool CLabelRaster::Create(int rasterWidth, int lines) {
 }
 
 QString CLabelRaster::CreateFailedMessage() {
-    return QStringLiteral("Couldn't create bitmap\r\nShutting down...\r\nTry again.");
+    // The English text where no language library is loaded (the raster serves without a screen too).
+    return platform::stringResource(kCreateFailedText,
+                                    "Couldn't create bitmap\r\nShutting down...\r\nTry again.");
 }
 
 void CLabelRaster::SetJob(int linesPerLabel, int cellSize) {

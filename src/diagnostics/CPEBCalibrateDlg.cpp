@@ -4,18 +4,18 @@
 #include "diagnostics/CPEBCalibrateDlg.h"
 
 #include "diagnostics/CCalibrationHistoryDlg.h"
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileErrorBox.h"
+#include "platform/ui/Logging.h"
 #include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
 #include "service/ResultsFile.h"
-#include "service/StringResource.h"
 #include "system/CESystem.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -225,12 +225,12 @@ void CPEBCalibrateDlg::OnApplyValues() {
         const quint32 d = settingValue(L"default", kValues[i]);
         const quint32 t = settingValue(L"tolerance", kValues[i]);
         if (!withinTolerance(m_record.word(i), d, t)) {
-            platform::ui::messageBox(stringResource(kValues[i].outOfTolerance), MessageIcon::Stop);
+            platform::ui::messageBox(platform::stringResource(kValues[i].outOfTolerance), MessageIcon::Stop);
             allWithin = false;
         }
     }
     if (!allWithin) {
-        platform::ui::messageBox(stringResource(kNotSent), MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kNotSent), MessageIcon::Stop);
         return;
     }
     // Sent only when a printer took it: without one the facade does nothing, and no history line is due.
@@ -244,11 +244,11 @@ void CPEBCalibrateDlg::OnApplyValues() {
             kReadingThePrinter))
         return;
     if (!sent) {
-        platform::ui::messageBox(stringResource(kNoPrinterNotSent), MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kNoPrinterNotSent), MessageIcon::Stop);
         return;
     }
     RecordSent();
-    platform::ui::messageBox(stringResource(kAllWithinAndSent), MessageIcon::Information);
+    platform::ui::messageBox(platform::stringResource(kAllWithinAndSent), MessageIcon::Information);
 }
 
 void CPEBCalibrateDlg::ValuesLoaded(CalibrationSource source) {
@@ -265,10 +265,10 @@ void CPEBCalibrateDlg::RecordSent() {
     entry.before = m_printerValues;
     entry.after = sent;
     if (!AppendCalibrationHistory(entry))
-        std::fprintf(stderr, "calibration history not written: %s\n",
-                     platform::FileException(platform::lastFileError(),
-                                             CESystem::SystemPathName(kCalibrationHistoryFileName))
-                         .what());
+        qCWarning(lcApp, "calibration history not written: %s",
+                  platform::FileException(platform::lastFileError(),
+                                          CESystem::SystemPathName(kCalibrationHistoryFileName))
+                      .what());
     m_printerValues = sent;
 }
 

@@ -38,6 +38,7 @@ constexpr unsigned kPrintingContinuously = 1115;
 constexpr unsigned kCounterPrefix = 1116;
 constexpr unsigned kStopping = 1117;
 constexpr unsigned kNoLabelPrinted = 1603;
+constexpr unsigned kNextLabelIn = 1531;
 
 // Slider 1083's positions 1 to 15 to the cell size in dots.
 constexpr std::array<int, 15> kCellSizes = {1, 2, 3, 4, 5, 6, 7, 8, 16, 32, 78, 156, 312, 624, 1248};
@@ -51,9 +52,6 @@ constexpr quint32 kPrintSpeed = 3000;
 constexpr quint32 kRastersBeforePrint = 60;
 constexpr quint32 kPlatenMotorStepSize = 0;
 constexpr WindowHandle kNoWindow = 0;
-
-// How often a wait on the UI thread looks whether it is over.
-constexpr int kAlivePollMs = 10;
 
 } // namespace
 
@@ -106,7 +104,8 @@ bool CPrintDlg::initDialog() {
     m_bClosing = false;
     m_jobFinished.reset();
     for (unsigned id = kIdle; id <= kStopping; ++id)
-        m_strStatus[id - kIdle] = platform::resourceString(id).value_or(QString());
+        m_strStatus[id - kIdle] = platform::stringResource(id);
+    m_strNextLabelIn = platform::stringResource(kNextLabelIn);
     m_radioSingle.setChecked(true);
     m_sliderCellSize.setRange(1, static_cast<int>(kCellSizes.size()));
     m_sliderLabelLength.setRange(1, kMaxSteps);
@@ -133,6 +132,7 @@ void CPrintDlg::onCancel() {
     m_bStopRequest = true;
     m_bCancelRequest = true;
     m_bClosing = true;
+    WakeAliveLoop();
     Dialog::onCancel();
 }
 
@@ -170,8 +170,8 @@ void CPrintDlg::OnPrint() {
         {
             const platform::WaitCursor wait;
             PrintOneLabel(true);
-            const QDeadlineTimer pause(m_pauses.afterSingleLabelMs);
-            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing || m_bJobFailed; });
+            const QDeadlineTimer pause(m_pauses.afterSingleLabelMs, Qt::PreciseTimer);
+            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing || m_bJobFailed; }, pause);
         }
         EndRun();
         if (m_bJobFailed && !m_bClosing)
@@ -198,17 +198,16 @@ void CPrintDlg::PrintOneLabel(bool onUiThread) {
 }
 
 unsigned CPrintDlg::RunContinuous() {
-    SetStatus(kPrintingContinuously);
     int counter = 0;
     while (!m_bStopRequest) {
+        ShowRunStatus(m_strStatus[kPrintingContinuously - kIdle]);
         ++counter;
         m_staticCounter.setText(m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
         PrintOneLabel(false);
         // A label that the printer did not take ends the run: the next would fare no better.
         if (m_bJobFailed)
             break;
-        // Closing ends the pause at once, and the stop request it sets ends the run.
-        sleepOrStop(m_pauses.afterContinuousLabelMs);
+        CountDownPause();
     }
     post([this] {
         EndRun();
@@ -220,13 +219,37 @@ unsigned CPrintDlg::RunContinuous() {
 
 void CPrintDlg::NoLabelPrinted() {
     m_bJobFailed = false;
-    platform::ui::messageBox(platform::resourceString(kNoLabelPrinted).value_or(QString()),
+    platform::ui::messageBox(platform::stringResource(kNoLabelPrinted),
                              platform::ui::MessageIcon::Stop);
+}
+
+void CPrintDlg::CountDownPause() {
+    constexpr int kSecondMs = 1000;
+    int left = m_pauses.afterContinuousLabelMs;
+    while (left > 0 && !m_bStopRequest) {
+        const int seconds = (left + kSecondMs - 1) / kSecondMs;
+        ShowRunStatus(m_strNextLabelIn.arg(seconds));
+        // The part of the pause until the whole seconds left drop by one.
+        const int step = left - (seconds - 1) * kSecondMs;
+        if (sleepOrStop(step))
+            return; // closing: the stop request it sets ends the run
+        left -= step;
+    }
+}
+
+void CPrintDlg::ShowRunStatus(const QString& text) {
+    // Decided on the UI thread, where a stop sets its request before it shows "Stopping", so that a
+    // text on its way from the run never covers that.
+    post([this, text] {
+        if (!m_bStopRequest)
+            m_staticStatus.setText(text);
+    });
 }
 
 unsigned CPrintDlg::RunPrintJob() {
     PrintLabel();
     m_jobFinished.set();
+    WakeAliveLoop();
     return 0;
 }
 
@@ -306,17 +329,44 @@ void CPrintDlg::EndRun() {
     SetStatus(kIdle);
 }
 
-void CPrintDlg::KeepScreenAliveUntil(const std::function<bool()>& done) {
-    if (done())
-        return;
+void CPrintDlg::KeepScreenAliveUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline) {
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    QTimer atDeadline;
+    atDeadline.setSingleShot(true);
+    atDeadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&atDeadline, &QTimer::timeout, &loop, [&] {
         if (done())
             loop.quit();
+        else if (!deadline.hasExpired())
+            atDeadline.start(static_cast<int>(deadline.remainingTime()) + 1);
     });
-    poll.start(kAlivePollMs);
-    loop.exec();
+    if (!deadline.isForever())
+        atDeadline.start(static_cast<int>(deadline.remainingTime()));
+    {
+        const std::lock_guard lock(m_aliveMutex);
+        m_aliveLoop = &loop;
+        m_aliveDone = &done;
+    }
+    // Asked once the loop can be woken: what happens from here on wakes it.
+    if (!done())
+        loop.exec();
+    const std::lock_guard lock(m_aliveMutex);
+    m_aliveLoop = nullptr;
+    m_aliveDone = nullptr;
+}
+
+void CPrintDlg::WakeAliveLoop() {
+    const std::lock_guard lock(m_aliveMutex);
+    if (!m_aliveLoop)
+        return;
+    // Queued to the loop itself: a call that arrives after the loop has ended goes with it.
+    QMetaObject::invokeMethod(
+        m_aliveLoop,
+        [this] {
+            if (m_aliveDone && (*m_aliveDone)())
+                m_aliveLoop->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void CPrintDlg::SetStatus(unsigned id) {

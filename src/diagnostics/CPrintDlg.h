@@ -1,7 +1,8 @@
 // The test-print screen (template 138): prints a checkerboard test label of the chosen cell size and
 // length, once or continuously, previews it, stops a run and fires a single cut. Each label runs on a
 // job thread that signals the auto-reset job-finished event as its last step; a continuous run is a
-// thread of its own that starts one job per label and waits for that event.
+// thread of its own that starts one job per label and waits for that event, then counts the pause down
+// in the status line.
 //
 // One run at a time: while a run is active the print and preview buttons are disabled. A single label
 // waits for its job with the screen's events running, behind the wait cursor, so that the screen stays
@@ -13,10 +14,14 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Dialog.h"
 
+class QEventLoop;
+
+#include <QDeadlineTimer>
 #include <QString>
 #include <array>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class CPrintDlg final : public platform::ui::Dialog {
 public:
@@ -60,12 +65,21 @@ private:
     // the UI thread, plainly on the continuous thread.
     void PrintOneLabel(bool onUiThread);
     unsigned RunContinuous();
+    // The pause after a continuous label, with the whole seconds left counting down in the status line;
+    // a stop or closing ends it at once (continuous thread).
+    void CountDownPause();
+    // Shows `text` in the status line unless a stop is under way (any thread).
+    void ShowRunStatus(const QString& text);
     unsigned RunPrintJob();
     void PrintLabel();
     void BeginRun();
     void EndRun();
-    // Runs the screen's events (painting, input) until `done` answers true (UI thread).
-    static void KeepScreenAliveUntil(const std::function<bool()>& done);
+    // Runs the screen's events (painting, input) until `done` answers true (UI thread). `done` is asked
+    // at once, whenever WakeAliveLoop() is called and, with a deadline, once it has passed; nothing polls.
+    void KeepScreenAliveUntil(const std::function<bool()>& done,
+                              const QDeadlineTimer& deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Has the waiting loop ask its `done` again (any thread; nothing without a waiting loop).
+    void WakeAliveLoop();
     void SetStatus(unsigned id);
     // Says that the run's last label was not printed, and clears that (UI thread).
     void NoLabelPrinted();
@@ -98,6 +112,12 @@ private:
     bool m_bClosing = false;                // UI thread: set once closing has begun
     CLabelRaster m_raster;
     platform::Event m_jobFinished{platform::Event::Reset::Auto};
+    // The loop of KeepScreenAliveUntil while it runs and its condition; the loop's pointer is read by
+    // the job thread under the mutex, the condition only on the UI thread.
+    std::mutex m_aliveMutex;
+    QEventLoop* m_aliveLoop = nullptr;
+    const std::function<bool()>* m_aliveDone = nullptr;
     // The status strings 1113 to 1117, read at opening for every thread that shows one.
     std::array<QString, 5> m_strStatus;
+    QString m_strNextLabelIn; // string 1531, "%1" the seconds left of a continuous run's pause
 };

@@ -2,9 +2,9 @@
 // its texts.
 #include "diagnostics/CSensorCalibrateDlg.h"
 
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
-#include "service/StringResource.h"
 
 #include <QList>
 
@@ -102,7 +102,7 @@ void CSensorCalibrateDlg::OnNext() {
 
 void CSensorCalibrateDlg::OnCalibrate() {
     control(kCalibrateButton).enable(false);
-    m_staticStatus.setText(stringResource(kInProgress));
+    m_staticStatus.setText(platform::stringResource(kInProgress));
     quint32 mask = 0;
     for (std::size_t i = 0; i < kSensors.size(); ++i) {
         if (m_checkSensors[i].isChecked())
@@ -112,12 +112,13 @@ void CSensorCalibrateDlg::OnCalibrate() {
     quint32 result = 0;
     if (!waitFor([&] { result = CEPrinter::CalibrateSensors(mask); }))
         return;
-    m_staticStatus.setText(stringResource(result != 0 ? kDone : kFailed));
+    m_staticStatus.setText(platform::stringResource(result != 0 ? kDone : kFailed));
     // A sensor that was not chosen shows its second text, whatever the printer says of it.
     for (std::size_t i = kSensors.size(); i-- > 0;) {
         const Sensor& sensor = kSensors[i];
         const bool calibrated = (result & sensor.bit) != 0 && m_checkSensors[i].isChecked();
-        m_staticResults[i].setText(stringResource(calibrated ? sensor.calibrated : sensor.notCalibrated));
+        m_staticResults[i].setText(
+            platform::stringResource(calibrated ? sensor.calibrated : sensor.notCalibrated));
     }
 }
 

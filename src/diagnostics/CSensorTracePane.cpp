@@ -2,7 +2,7 @@
 // the legend above it and the seconds below it; the lines are clipped to the plot.
 #include "diagnostics/CSensorTracePane.h"
 
-#include "service/StringResource.h"
+#include "platform/core/ResourceSource.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -49,9 +49,9 @@ CSensorTracePane::CSensorTracePane(double firstFullScale, double secondFullScale
     : m_fullScale{firstFullScale, secondFullScale} {}
 
 void CSensorTracePane::LoadTexts() {
-    m_name[0] = stringResource(kFirstNameString);
-    m_name[1] = stringResource(kSecondNameString);
-    m_secondsFormat = stringResource(kSecondsString);
+    m_name[0] = platform::stringResource(kFirstNameString);
+    m_name[1] = platform::stringResource(kSecondNameString);
+    m_secondsFormat = platform::stringResource(kSecondsString);
 }
 
 void CSensorTracePane::AddSample(qint64 ms, double first, double second) {

@@ -4,6 +4,7 @@
 #include "files/CEFile.h"
 #include "files/IniLines.h"
 #include "platform/core/FileHandle.h"
+#include "platform/core/Logging.h"
 #include "platform/core/PrintFormat.h"
 #include "platform/core/Utf16.h"
 #include "system/CESystem.h"
@@ -159,8 +160,10 @@ void CIniFile::ReadTextFile(const QString& path, QString& text) {
 void CIniFile::LoadIniFile(const QString& path) {
     QString text;
     ReadTextFile(path, text);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        qCDebug(lcFiles, "%s: nothing loaded (missing, unreadable or empty)", qPrintable(path));
         return;
+    }
     m_strLoadedFilePathName = path;
     LoadFromString(text);
 }

@@ -33,6 +33,9 @@ QByteArray number(double value) {
         return "NaN";
     if (std::isinf(value))
         return value > 0 ? "+Inf" : "-Inf";
+    // Whole numbers, the counters above all, in full rather than as "1e+06".
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QByteArray::number(static_cast<qint64>(value));
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

@@ -2,6 +2,7 @@
 // raster line with its mirroring.
 #include "printer/CEPrinter.h"
 
+#include "platform/core/Logging.h"
 #include "printer/CDriverPrinter.h"
 #include "printer/EmulatedRdwRecord.h"
 #include "printer/PrinterLinkRecord.h"
@@ -32,6 +33,8 @@ void CEPrinter::Create() {
     // Stored before the initialisation, which reaches the object through the presence test.
     sCEPrinterObject = new CEPrinter();
     sCEPrinterObject->InitCEPrinterObject();
+    qCDebug(lcPrinter, "facade made: printer type %u, %s", static_cast<unsigned>(GetPrinterType()),
+            CEPrinterExists() ? "a printer answers" : "no printer, emulated values");
 }
 
 void CEPrinter::Destroy() {

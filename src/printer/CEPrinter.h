@@ -19,7 +19,6 @@
 #include <atomic>
 #include <ctime>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -321,8 +320,6 @@ private:
     static void FollowIdentity();
     // Runs `change` on the object's values under their lock, with no refresh in between.
     static void ChangeValues(const std::function<void(CEPrinter&)>& change);
-    // Whether the printer type is one of `types`.
-    static bool TypeIsOneOf(std::initializer_list<int> types);
 };
 
 // The facade object, the same as CEPrinter::GetCEPrinterInstance().

@@ -4,6 +4,7 @@
 #include "platform/core/FileHandle.h"
 #include "printer/CEPrinter.h"
 #include "printer/CGenericPrinter.h"
+#include "printer/PrinterTypeTable.h"
 #include "printer/ResultsFileSerial.h"
 #include "system/CESystem.h"
 
@@ -22,24 +23,6 @@ constexpr std::int64_t kMaxSerialFileBytes = 64 * 1024;
 xjt_config_info& configRecord() {
     static xjt_config_info record;
     return record;
-}
-
-struct Model {
-    int type;
-    const char* id;
-    const char* defaultSerial;
-};
-
-constexpr Model kModels[] = {
-    {56, "QRL48", "QRL4800001"}, {57, "QRL46", "QRL4600001"}, {58, "QRL91", "QRL9100001"},
-    {60, "QRL64", "QRL6400001"}, {61, "QRL72", "QRL7200001"}, {62, "Wisp", "QRL4800001"},
-    {63, "QRL40", "QRL4000001"}, {65, "T4200", "T42000001"},
-};
-constexpr Model kUnknownModel = {0, "Unknown", "QRL4800001"};
-
-const Model& modelOf(eOrlanPrinterType_t type) {
-    const auto it = std::ranges::find(kModels, static_cast<int>(type), &Model::type);
-    return it != std::end(kModels) ? *it : kUnknownModel;
 }
 
 // The results file's bytes, at most kMaxSerialFileBytes of them; empty when it cannot be read.
@@ -61,7 +44,7 @@ QByteArray readSerialFile(const QString& cePath) {
 } // namespace
 
 QString CEPrinter::GetPrinterID() {
-    return QLatin1String(modelOf(GetPrinterType()).id);
+    return QLatin1String(printerTypeRow(GetPrinterType()).model);
 }
 
 QString CEPrinter::GetVersion() {
@@ -103,7 +86,7 @@ QString CEPrinter::GetPrinterSN() {
             sPrinterSN = fromFile->serial;
             sZQMSerialNumber = fromFile->firstLine;
         } else {
-            sPrinterSN = QLatin1String(modelOf(GetPrinterType()).defaultSerial);
+            sPrinterSN = QLatin1String(printerTypeRow(GetPrinterType()).defaultSerial);
             sZQMSerialNumber = sPrinterSN;
         }
     }

@@ -1,7 +1,16 @@
-// CEPrinter: the printer-specific value accessors and the capability tests by printer type.
+// CEPrinter: the printer-specific value accessors and the capability tests, from the table of printer
+// types.
 #include "printer/CEPrinter.h"
+#include "printer/PrinterTypeTable.h"
 
-#include <algorithm>
+namespace {
+
+// The row of the type the printer reports (56 without a printer).
+const PrinterTypeRow& currentType() {
+    return printerTypeRow(CEPrinter::GetPrinterType());
+}
+
+} // namespace
 
 int CEPrinter::GetRasterWidth() {
     return Value<&CEPrinter::m_nRasterWidth>();
@@ -79,16 +88,12 @@ int CEPrinter::PrintToCutOverprintAmount() {
     return Value<&CEPrinter::m_nPrintToCutOverprintAmount>();
 }
 
-bool CEPrinter::TypeIsOneOf(std::initializer_list<int> types) {
-    return std::ranges::find(types, static_cast<int>(GetPrinterType())) != types.end();
-}
-
 int CEPrinter::PrinterIsSpotColor() {
-    return TypeIsOneOf({54, 55, 58, 60, 61, 62}) ? 1 : 0;
+    return currentType().spotColor ? 1 : 0;
 }
 
 int CEPrinter::PrinterIsFullColor() {
-    return TypeIsOneOf({54, 55, 60, 61, 62}) ? 1 : 0;
+    return currentType().fullColor ? 1 : 0;
 }
 
 int CEPrinter::PrinterIsMonochrome() {
@@ -96,7 +101,7 @@ int CEPrinter::PrinterIsMonochrome() {
 }
 
 bool CEPrinter::PrinterHasOkapiSleepSettings() {
-    return TypeIsOneOf({57, 63});
+    return currentType().okapiSleepSettings;
 }
 
 bool CEPrinter::AlwaysUseEnglishForSharedControlsLibraries() {
@@ -104,11 +109,11 @@ bool CEPrinter::AlwaysUseEnglishForSharedControlsLibraries() {
 }
 
 bool CEPrinter::PrinterHasUserAdjustablePrintSpeed() {
-    return TypeIsOneOf({57, 60, 61, 63});
+    return currentType().userAdjustablePrintSpeed;
 }
 
 bool CEPrinter::PrinterHasFullUI() {
-    return !TypeIsOneOf({57, 63});
+    return currentType().fullUI;
 }
 
 bool CEPrinter::PrinterAllowsCutMarks() {
@@ -116,15 +121,15 @@ bool CEPrinter::PrinterAllowsCutMarks() {
 }
 
 bool CEPrinter::PrinterHasPartialOkapiUI() {
-    return TypeIsOneOf({63});
+    return currentType().partialOkapiUI;
 }
 
 bool CEPrinter::PrinterSupportsXJT() {
-    return TypeIsOneOf({10, 56, 57, 58, 60, 61});
+    return currentType().xjt;
 }
 
 bool CEPrinter::PrinterSupportsNoPausePrinting() {
-    return TypeIsOneOf({57, 60, 61, 63});
+    return currentType().noPausePrinting;
 }
 
 bool CEPrinter::PrinterNeedsWaitingAtEndOfLabel() {
@@ -132,11 +137,11 @@ bool CEPrinter::PrinterNeedsWaitingAtEndOfLabel() {
 }
 
 bool CEPrinter::PrinterIsWrnPlatform() {
-    return TypeIsOneOf({60, 61, 62});
+    return currentType().wrnPlatform;
 }
 
 quint32 CEPrinter::PrinterUSBPacketSize() {
-    return TypeIsOneOf({56, 57, 58, 63, 65}) ? 64 : 512;
+    return currentType().usbPacketSize;
 }
 
 int CEPrinter::PrinterHasXYCutter() {

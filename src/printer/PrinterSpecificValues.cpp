@@ -1,49 +1,10 @@
-// The table of printer-specific values by printer type.
+// The printer-specific values of a type, from the table of printer types, and the width class.
 #include "printer/PrinterSpecificValues.h"
 
+#include "printer/PrinterTypeTable.h"
+
 PrinterSpecificValues printerSpecificValues(std::int32_t printerType) {
-    PrinterSpecificValues v;
-    switch (printerType) {
-    case 58: // QRL91
-        v.rasterWidth = 2592;
-        v.minLabelLength = 1.5f;
-        v.maxLabelLength = 200.0f;
-        v.maxContinuousColorSize = 31.49f;
-        v.cleanPrintheadReminderInches = 12000;
-        v.useSpecialMarginsFor10InchTape = true;
-        v.hasPrintHeadLift = true;
-        v.displayCutterCleaningMessage = false;
-        v.needsEndDocAfterCancel = true;
-        v.needToAdjustPanelLengthFor14InchRibbon = true;
-        break;
-    case 60: // QRL64
-    case 61: // QRL72; the rest of the column equals the defaults
-        v.rasterWidth = 1248;
-        v.maxLabelLength = 100.0f;
-        v.maxContinuousColorSize = 48.0f;
-        v.cleanPrintheadReminderInches = 12000;
-        v.hasPrintHeadLift = true;
-        v.needToAdjustPanelLengthFor14InchRibbon = true;
-        if (printerType == 61) {
-            v.maxContinuousXYSize = 36.0f;
-            v.minCutTextSize = 495;
-            v.minCutShapeSize = 375;
-            v.printToCutOverprintAmount = 0;
-        }
-        break;
-    case 65: // T4200
-        v.rasterWidth = 1248;
-        v.maxLabelLength = 60.0f;
-        break;
-    case 56: // QRL48
-    case 57: // QRL46
-    case 63: // QRL40
-        v.rasterWidth = 1248;
-        break;
-    default:
-        break;
-    }
-    return v;
+    return printerTypeRow(static_cast<std::uint32_t>(printerType)).values;
 }
 
 ePrinterWidth printerWidthClass(std::int32_t rasterWidth, std::uint16_t dotsPerInch, ePrinterWidth current) {

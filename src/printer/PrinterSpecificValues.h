@@ -1,5 +1,5 @@
-// The values that depend on the printer model (label limits, reminders, cutter limits), worked out
-// once from the printer type, and the print head's width class.
+// The values that depend on the printer model (label limits, reminders, cutter limits), a column group
+// of the table of printer types (PrinterTypeTable.h), and the print head's width class.
 #pragma once
 
 #include "printer/PrinterTypes.h"
@@ -28,7 +28,7 @@ struct PrinterSpecificValues {
     std::int32_t printToCutOverprintAmount = 50;
 };
 
-// The values of a printer type; types the table does not know get the defaults.
+// The values of a printer type; types the table does not hold get the defaults.
 PrinterSpecificValues printerSpecificValues(std::int32_t printerType);
 
 // The width class of `rasterWidth` dots at `dotsPerInch`. A width of 8.75 inches or more, and a

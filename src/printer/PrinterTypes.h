@@ -8,8 +8,11 @@
 #include <cstdint>
 
 // The printer model, a byte of the RDW record (56 QRL48, 57 QRL46, 58 QRL91, 60 QRL64, 61 QRL72,
-// 62 Wisp, 63 QRL40, 65 T4200).
+// 62 Wisp, 63 QRL40, 65 T4200; 10, 54 and 55 have no model name).
 enum eOrlanPrinterType_t : quint32 {
+    eOrlanPrinterType10 = 10,
+    eOrlanPrinterType54 = 54,
+    eOrlanPrinterType55 = 55,
     eOrlanPrinterTypeQRL48 = 56,
     eOrlanPrinterTypeQRL46 = 57,
     eOrlanPrinterTypeQRL91 = 58,

@@ -3,9 +3,9 @@
 #include "service/CalibrationHistory.h"
 
 #include "platform/core/FileHandle.h"
+#include "platform/core/ResourceSource.h"
 #include "platform/core/StorageFlush.h"
 #include "platform/core/Utf16.h"
-#include "service/StringResource.h"
 #include "system/CESystem.h"
 
 #include <QByteArray>
@@ -194,7 +194,7 @@ QString CalibrationSourceKey(CalibrationSource source) {
 
 QString CalibrationSourceText(CalibrationSource source) {
     const SourceName* name = sourceName(source);
-    return name ? stringResource(name->text) : QString();
+    return name ? platform::stringResource(name->text) : QString();
 }
 
 QString GeometryValuesText(const GeometryValues& values, QChar separator) {

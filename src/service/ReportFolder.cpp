@@ -78,14 +78,8 @@ Result ReportFolder::writeFile(const QString& fileName, QByteArrayView bytes) {
     return Result::Done;
 }
 
-Result ReportFolder::copyFile(const FileHandle& source, qint64 length, const QString& fileName,
-                              const PieceWritten& pieceWritten, const StopRequested& stopRequested) {
-    const QString target = filePath(fileName);
-    FileHandle out = FileHandle::open(target, FileHandle::Write, FileHandle::ShareNone,
-                                      FileHandle::Creation::CreateAlways);
-    if (!out.isOpen())
-        return Result::Failed;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+Result ReportFolder::readPieces(const FileHandle& source, qint64 length, const StopRequested& stopRequested,
+                                const std::function<bool(QByteArrayView piece)>& take) {
     std::vector<char> piece(static_cast<std::size_t>(std::clamp<qint64>(length, 1, kPieceBytes)));
     for (qint64 done = 0; done < length;) {
         if (stopRequested && stopRequested())
@@ -94,14 +88,31 @@ Result ReportFolder::copyFile(const FileHandle& source, qint64 length, const QSt
                                          std::min<qint64>(static_cast<qint64>(piece.size()), length - done));
         if (got <= 0)
             break; // cut short under us: what there was is copied
-        if (out.write(piece.data(), got) != got)
+        if (!take(QByteArrayView(piece.data(), got)))
             return Result::Failed;
-        const QByteArrayView written(piece.data(), got);
-        digest.addData(written);
-        if (pieceWritten)
-            pieceWritten(written);
         done += got;
     }
+    return Result::Done;
+}
+
+Result ReportFolder::copyFile(const FileHandle& source, qint64 length, const QString& fileName,
+                              const PieceWritten& pieceWritten, const StopRequested& stopRequested) {
+    const QString target = filePath(fileName);
+    FileHandle out = FileHandle::open(target, FileHandle::Write, FileHandle::ShareNone,
+                                      FileHandle::Creation::CreateAlways);
+    if (!out.isOpen())
+        return Result::Failed;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const Result read = readPieces(source, length, stopRequested, [&](QByteArrayView piece) {
+        if (out.write(piece.data(), piece.size()) != piece.size())
+            return false;
+        digest.addData(piece);
+        if (pieceWritten)
+            pieceWritten(piece);
+        return true;
+    });
+    if (read != Result::Done)
+        return read;
     out.close();
     if (!platform::flushToStorage(target))
         return Result::Failed;
@@ -110,12 +121,7 @@ Result ReportFolder::copyFile(const FileHandle& source, qint64 length, const QSt
 }
 
 Result ReportFolder::commit() {
-    std::sort(m_written.begin(), m_written.end(),
-              [](const Written& a, const Written& b) { return a.name < b.name; });
-    QByteArray manifest;
-    for (const Written& file : m_written)
-        manifest += file.sha256.toHex() + "  " + file.name.toUtf8() + '\n';
-    if (!platform::writeFileThrough(filePath(kManifestName), manifest) ||
+    if (!platform::writeFileThrough(filePath(kManifestName), reportManifest(m_written)) ||
         !platform::flushToStorage(partialPath()))
         return Result::Failed;
     std::optional<QString> setAside;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/FileHandle.h"
+#include "service/ReportManifest.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -31,7 +32,7 @@ public:
     using PieceWritten = std::function<void(QByteArrayView piece)>;
 
     static constexpr qint64 kPieceBytes = qint64{1} << 20;
-    inline static const QString kManifestName = QStringLiteral("SHA256SUMS");
+    inline static const QString kManifestName = kReportManifestName;
     inline static const QString kPartialSuffix = QStringLiteral(".partial");
     inline static const QString kReplacedSuffix = QStringLiteral(".old");
 
@@ -50,6 +51,11 @@ public:
     // asking `stopRequested` before each.
     Result copyFile(const platform::FileHandle& source, qint64 length, const QString& fileName,
                     const PieceWritten& pieceWritten, const StopRequested& stopRequested);
+    // Reads the first `length` bytes of `source` piece by piece, asking `stopRequested` before each, and
+    // hands each to `take` (false: it could not be kept). A file cut short under it gives what it had.
+    static Result readPieces(const platform::FileHandle& source, qint64 length,
+                             const StopRequested& stopRequested,
+                             const std::function<bool(QByteArrayView piece)>& take);
     // Writes the manifest and puts the folder in place under the report's name. An earlier report of
     // the name is set aside first and removed only once the new one is in place; what of it cannot be
     // removed (files of other names) stays under the name with kReplacedSuffix ("<name>.old", or
@@ -63,10 +69,7 @@ public:
     QString finalPath() const { return m_exportFolder + m_name; }
 
 private:
-    struct Written {
-        QString name;
-        QByteArray sha256;
-    };
+    using Written = ReportFileDigest;
     QString filePath(const QString& fileName) const { return partialPath() + u'\\' + fileName; }
     // Removes the report folder `cePath` with the files of a report in it; false when something stays.
     bool removeFolder(const QString& cePath) const;

@@ -3,6 +3,7 @@
 
 #include "platform/core/FileHandle.h"
 #include "service/ExportNames.h"
+#include "service/ReportArchive.h"
 #include "service/ReportFolder.h"
 #include "service/ServiceReportHtml.h"
 #include "system/CESystem.h"
@@ -35,8 +36,10 @@ Outcome outcomeOf(ReportFolder::Result result) {
     return Outcome::Failed;
 }
 
-// Everything after the drive is found; the folder is left partial when this is not Done.
-ReportFolder::Result writeInto(ReportFolder& folder, const QString& number, const ServiceReportTexts& texts,
+// Everything after the drive is found; the folder is left partial when this is not Done. `Target` is a
+// ReportFolder or a ReportArchive.
+template <typename Target>
+ReportFolder::Result writeInto(Target& folder, const QString& number, const ServiceReportTexts& texts,
                                const Progress& progress, const StopRequested& stopRequested,
                                ServiceReportContent& content) {
     using Result = ReportFolder::Result;
@@ -99,6 +102,16 @@ ReportFolder::Result writeInto(ReportFolder& folder, const QString& number, cons
 }
 
 } // namespace
+
+std::optional<QByteArray> serviceReportArchive(const QString& number, const ServiceReportTexts& texts,
+                                               const StopRequested& stopRequested) {
+    ReportArchive archive(number, QDateTime::currentDateTimeUtc());
+    ServiceReportContent content;
+    if (writeInto(
+            archive, number, texts, [](Step, int) {}, stopRequested, content) != ReportFolder::Result::Done)
+        return std::nullopt;
+    return archive.bytes();
+}
 
 Outcome writeServiceReport(const QString& number, const ServiceReportTexts& texts, const Progress& progress,
                            const StopRequested& stopRequested) {

@@ -9,8 +9,10 @@
 
 #include "service/ServiceReportTexts.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace servicereport {
 
@@ -30,5 +32,11 @@ inline constexpr char16_t kReportName[] = u"Service_Report.html";
 // while the printer facade exists; `stopRequested` is asked between the steps and the pieces of a copy.
 Outcome writeServiceReport(const QString& number, const ServiceReportTexts& texts, const Progress& progress,
                            const StopRequested& stopRequested);
+
+// The same report as one tar archive of the folder "<number>/" (ReportArchive.h), made in memory from the
+// same reading, files and page; nothing is written on the device, and the counters are not recorded.
+// Nothing when `stopRequested` said stop. Any thread while the printer facade exists.
+std::optional<QByteArray> serviceReportArchive(const QString& number, const ServiceReportTexts& texts,
+                                               const StopRequested& stopRequested);
 
 } // namespace servicereport

@@ -5,10 +5,8 @@
 
 ServiceReportTexts ServiceReportTexts::load() {
     ServiceReportTexts texts;
-    for (unsigned id = reporttext::kFirst; id <= reporttext::kLast; ++id) {
-        if (auto text = platform::resourceString(id))
-            texts.m_texts.insert(id, *text);
-    }
+    for (unsigned id = reporttext::kFirst; id <= reporttext::kLast; ++id)
+        texts.m_texts.insert(id, platform::stringResource(id));
     for (CalibrationSource source :
          {CalibrationSource::Printer, CalibrationSource::ResultsFile, CalibrationSource::Defaults,
           CalibrationSource::Typed, CalibrationSource::History})

@@ -1,8 +1,8 @@
 // The copy-to-USB screen on the real templates: the keypad and the tenth character, the messages in
-// their order with their icons, the files on the drive under the number, overwriting, numbers that are
-// no safe part of a file name, copies that fail on a full or read-only stick and keep the earlier export of
-// the number, the wait cursor, one export per opening, and a drive at a mount point that is only there
-// while something is mounted.
+// their order with their icons and in the screen's language, the files on the drive under the number,
+// overwriting, numbers that are no safe part of a file name, copies that fail on a full or read-only stick
+// and keep the earlier export of the number, the wait cursor, one export per opening, and a drive at a mount
+// point that is only there while something is mounted.
 #include "ScreenTest.h"
 #include "app/CopyToUSBDlg.h"
 #include "platform/core/WaitCursor.h"
@@ -179,6 +179,41 @@ TEST_F(CopyToUsbTest, TheMessagesFollowWhatIsThere) {
         if (!c.drive) {
             EXPECT_FALSE(QFileInfo::exists(fresh.host(QStringLiteral("Hard Disk")))) << "nothing was made";
         }
+    }
+}
+
+TEST_F(CopyToUsbTest, TheMessagesAreInTheScreensLanguage) {
+    struct Language {
+        const char* prefix;
+        QStringList shown; // no drive; no error log and no results file; both copied
+    };
+    const Language languages[] = {
+        {"EN_", {kNoDrive, kNoErrorLog, kNoResults, kBothCopied}},
+        {"DE_",
+         {"Kein USB-Laufwerk gefunden", "Keine Fehlerprotokolldatei gefunden",
+          "Keine Diagnoseergebnisdatei gefunden", "Beide Dateien erfolgreich kopiert"}},
+        {"JA_",
+         {"USBドライブが見つかりません", "エラー履歴ファイルが見つかりません",
+          "診断結果ファイルが見つかりません", "両方のファイルをコピーしました"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.prefix);
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), language.prefix));
+        QStringList shown;
+        for (int step = 0; step < 3; ++step) {
+            TempDevice fresh;
+            if (step > 0)
+                fresh.makeDir(QStringLiteral("Hard Disk"));
+            if (step == 2) {
+                fresh.writeFile(QStringLiteral("store/Error_Log.txt"), kErrorLog);
+                fresh.writeFile(QStringLiteral("store/Diagnostics_Results.txt"), kResults);
+            }
+            const qsizetype before = harness.boxes().size();
+            exportNumber("2222222222");
+            for (const Box& box : boxes().mid(before))
+                shown << box.first;
+        }
+        EXPECT_EQ(shown, language.shown);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "app/CInfoDlg.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "app/CMainMenuDlg.h"
+#include "platform/core/ResourceSource.h"
+#include "platform/core/WaitCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notice.h"
 #include "printer/CEPrinter.h"
@@ -183,6 +185,45 @@ TEST_F(ScreenshotTest, ALongPressOnTheTitleSavesTheScreenAndDoesNothingElse) {
     });
     EXPECT_TRUE(harness.boxes().isEmpty());
     EXPECT_EQ(harness.openedScreens(), QList<unsigned>{CMainMenuDlg::IDD});
+}
+
+// The notice on show when the wait cursor of the file's writing comes up.
+QString gNoticeWhileWriting;
+void recordNoticeWhileWriting(bool show) {
+    auto* notice = qobject_cast<QLabel*>(platform::ui::shownNotice());
+    if (show && gNoticeWhileWriting.isNull())
+        gNoticeWhileWriting = notice ? notice->text() : QStringLiteral("no notice");
+}
+
+// The hand sees that the title is held, the picture does not, and it is told the screenshot is taken
+// before the file is on the stick.
+TEST_F(ScreenshotTest, AHeldTitleShowsItIsHeldAndTheTakingIsSaidBeforeTheWriting) {
+    device.makeDir(QStringLiteral("Hard Disk"));
+    gNoticeWhileWriting = QString();
+    const platform::WaitCursorHandler previous = platform::setWaitCursorHandler(recordNoticeWhileWriting);
+    runMenu([&](Dialog& d) {
+        QLabel* label = title(d);
+        ASSERT_NE(label, nullptr);
+        const QRect band(label->mapTo(d.window(), QPoint(0, 0)), label->size());
+        const auto titleBand = [&] {
+            return d.window()->grab(band).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage before = titleBand();
+        ScreenHarness::touch(*label, true);
+        EXPECT_NE(titleBand(), before) << "held";
+        EXPECT_TRUE(ScreenHarness::pumpUntil([&] { return !entries(folder()).isEmpty(); }, kPatienceMs));
+        EXPECT_EQ(titleBand(), before) << "as before once it took";
+        ScreenHarness::touch(*label, false);
+        const QImage saved = pngFile(folder() + u'/' + kFirstName).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(saved.copy(band), before) << "the picture shows the title as it is";
+        EXPECT_EQ(noticeText(), savedNotice(kFirstName));
+
+        ScreenHarness::touch(*label, true);
+        ScreenHarness::touch(*label, false);
+        EXPECT_EQ(titleBand(), before) << "a tap leaves no mark";
+    });
+    platform::setWaitCursorHandler(previous);
+    EXPECT_EQ(gNoticeWhileWriting, QStringLiteral("Saving the screenshot…"));
 }
 
 TEST_F(ScreenshotTest, ATapOrAPressThatSlidesOffTheTitleDoesNothing) {
@@ -365,8 +406,9 @@ TEST_F(ScreenshotTest, TheNoticeFitsAndCoversNoTargetOfAnyScreenInEveryLanguage)
     const QString longest = QStringLiteral("Screen 2026-12-28 23-58-58 (99).png");
     for (const QString& prefix : QStringLiteral(QMT_LANGUAGES).split(u',')) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
-        const QString texts[] = {savedNotice(longest), noticeOf(NewFile::Outcome::NoDrive),
-                                 noticeOf(NewFile::Outcome::Failed)};
+        const QString texts[] = {
+            savedNotice(longest), noticeOf(NewFile::Outcome::NoDrive), noticeOf(NewFile::Outcome::Failed),
+            platform::resourceString(platform::ui::kScreenshotSavingText).value_or(QString())};
         for (const ApplicationScreen& screen : applicationScreens()) {
             TemplateView view(screen.templateId);
             run(view, [&](Dialog& d) {

@@ -36,6 +36,7 @@ constexpr int kPreview = 1086;
 constexpr int kBack = 1034;
 
 const QString kReady = QStringLiteral("Ready");
+const QString kNextLabelIn = QStringLiteral("Next label in ");
 
 // The requests of one label of `lines` lines, as jobs() shows them.
 QStringList oneJob(int lines) {
@@ -184,8 +185,9 @@ TEST_F(PrintDlgTest, ContinuousPrintingCountsAndStopEndsItAfterTheCurrentLabel) 
             const QString counter = d.control(kCounter).text();
             if (counters.isEmpty() || counters.last() != counter)
                 counters << counter;
+            // The pauses' countdown has a test of its own.
             const QString status = d.control(kStatus).text();
-            if (statuses.isEmpty() || statuses.last() != status)
+            if (!status.startsWith(kNextLabelIn) && (statuses.isEmpty() || statuses.last() != status))
                 statuses << status;
         };
         watch();
@@ -225,6 +227,42 @@ TEST_F(PrintDlgTest, ContinuousPrintingCountsAndStopEndsItAfterTheCurrentLabel) 
     EXPECT_LT(lines, 300);
     EXPECT_EQ(third.count(QStringLiteral("CancelPrinting")), 1);
     EXPECT_EQ(closingOf(third), kClosing);
+}
+
+// The pause between two labels counts its whole seconds down in the status line, and a stop in the
+// pause shows at once and is not covered by the countdown.
+TEST_F(PrintDlgTest, ThePauseOfAContinuousRunCountsDownInTheStatusLine) {
+    QStringList statuses;
+    runScreen(
+        [&](Dialog& d) {
+            slide(d, kLengthSlider, 1);
+            EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+            const auto watch = [&] {
+                const QString status = d.control(kStatus).text();
+                if (statuses.isEmpty() || statuses.last() != status)
+                    statuses << status;
+            };
+            watch();
+            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            // The second label's pause.
+            EXPECT_TRUE(waitFor([&] {
+                watch();
+                return statuses.count(QStringLiteral("Printing continuously")) == 2 &&
+                       statuses.last().startsWith(kNextLabelIn);
+            }));
+            EXPECT_TRUE(ScreenHarness::press(d, kStop));
+            watch();
+            EXPECT_TRUE(waitFor([&] {
+                watch();
+                return idle(d);
+            }));
+            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        },
+        CPrintDlg::Pauses{50, 2500, 10});
+    EXPECT_EQ(statuses, (QStringList{kReady, "Printing continuously", "Next label in 3 s",
+                                     "Next label in 2 s", "Next label in 1 s", "Printing continuously",
+                                     "Next label in 3 s", "Stopping", kReady}));
+    EXPECT_EQ(count(QStringLiteral("StartDoc")), 2) << "the stop in the pause prints no further label";
 }
 
 TEST_F(PrintDlgTest, StopActsDuringASingle3600LineLabel) {
@@ -435,12 +473,23 @@ protected:
 
 TEST_F(UnknownPrinterTest, ABitmapThatCannotBeMadeIsSaidAndClosesTheScreen) {
     ASSERT_EQ(CEPrinter::GetRasterWidth(), 0);
-    CPrintDlg screen;
-    EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
-    ASSERT_EQ(harness.boxes().size(), 1);
-    EXPECT_EQ(harness.boxes()[0].text, CLabelRaster::CreateFailedMessage());
-    EXPECT_EQ(harness.boxes()[0].icon, platform::ui::MessageIcon::Default);
-    EXPECT_EQ(harness.boxes()[0].screen, CPrintDlg::IDD);
+    const std::pair<const char*, QString> languages[] = {
+        {"EN_", QStringLiteral("Couldn't create bitmap\r\nShutting down...\r\nTry again.")},
+        {"DE_",
+         QStringLiteral("Bitmap konnte nicht erstellt werden\r\nWird beendet...\r\nBitte erneut versuchen.")},
+        {"JA_",
+         QStringLiteral("ビットマップを作成できませんでした\r\n終了します...\r\nもう一度お試しください。")},
+    };
+    for (const auto& [prefix, text] : languages) {
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
+        const qsizetype before = harness.boxes().size();
+        CPrintDlg screen;
+        EXPECT_EQ(screen.runModal(), platform::ui::kIdCancel);
+        ASSERT_EQ(harness.boxes().size(), before + 1);
+        EXPECT_EQ(harness.boxes()[before].text, text) << prefix;
+        EXPECT_EQ(harness.boxes()[before].icon, platform::ui::MessageIcon::Default);
+        EXPECT_EQ(harness.boxes()[before].screen, CPrintDlg::IDD);
+    }
     EXPECT_TRUE(harness.openedScreens().isEmpty()) << "closed before its modal loop";
 }
 

@@ -156,6 +156,18 @@ TEST_F(LiveEngine, PageComesOutAsAPngWithItsDots) {
     EXPECT_EQ(dotLines, 40u) << "the screens divide this counter by the resolution";
 }
 
+// The engine sleeps while nothing is queued; a page queued then finishes with no request to drive it,
+// and so does one queued after the engine has gone back to sleep.
+TEST_F(LiveEngine, APageFinishesWithNoFurtherRequest) {
+    start();
+    CDriverPrinter printer;
+    for (const char* png : {"/engine/printed/page-00001.png", "/engine/printed/page-00002.png"}) {
+        SCOPED_TRACE(png);
+        printPage(printer, 8);
+        EXPECT_TRUE(waitFor([&] { return QFile::exists(device.dir() + QLatin1String(png)); }));
+    }
+}
+
 TEST_F(LiveEngine, CutIsPendingForAMomentAndLogged) {
     start();
     CDriverPrinter printer;

@@ -344,11 +344,16 @@ TEST_F(FacadeWithDriver, CapabilityTestsByType) {
     const Case cases[] = {
         {10, false, true, false, true, false, false, false, 0, 0},
         {54, false, true, false, false, false, false, false, 1, 1},
+        {55, false, true, false, false, false, false, false, 1, 1},
+        {56, false, true, false, true, false, false, false, 0, 0},
         {57, true, false, false, true, true, false, true, 0, 0},
         {58, false, true, false, true, false, false, false, 1, 0},
+        {60, false, true, false, true, true, true, true, 1, 1},
         {61, false, true, false, true, true, true, true, 1, 1},
         {62, false, true, false, false, false, true, false, 1, 1},
         {63, true, false, true, false, true, false, true, 0, 0},
+        {65, false, true, false, false, false, false, false, 0, 0},
+        {59, false, true, false, false, false, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));

@@ -85,9 +85,10 @@ struct ModelCase {
 };
 
 const ModelCase kModelCases[] = {
-    {56, "QRL48", "QRL4800001"}, {57, "QRL46", "QRL4600001"}, {58, "QRL91", "QRL9100001"},
-    {60, "QRL64", "QRL6400001"}, {61, "QRL72", "QRL7200001"}, {62, "Wisp", "QRL4800001"},
-    {63, "QRL40", "QRL4000001"}, {65, "T4200", "T42000001"},  {10, "Unknown", "QRL4800001"},
+    {56, "QRL48", "QRL4800001"},   {57, "QRL46", "QRL4600001"},   {58, "QRL91", "QRL9100001"},
+    {60, "QRL64", "QRL6400001"},   {61, "QRL72", "QRL7200001"},   {62, "Wisp", "QRL4800001"},
+    {63, "QRL40", "QRL4000001"},   {65, "T4200", "T42000001"},    {10, "Unknown", "QRL4800001"},
+    {54, "Unknown", "QRL4800001"}, {55, "Unknown", "QRL4800001"}, {59, "Unknown", "QRL4800001"},
 };
 
 void PrintTo(const ModelCase& c, std::ostream* os) {

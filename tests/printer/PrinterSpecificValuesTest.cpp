@@ -23,6 +23,9 @@ TEST(PrinterSpecificValues, ColumnsOfTheTable) {
         {61, 1248, 0.5f, 100.0f, 48.0f, 12000, false, true, true, false, true, 36.0f, 495, 375, 0},
         {65, 1248, 0.5f, 60.0f, 38.0f, 3600, false, false, true, false, false, 38.0f, 500, 250, 50},
         {62, -1, 0.5f, 120.0f, 38.0f, 3600, false, false, true, false, false, 38.0f, 500, 250, 50},
+        {10, -1, 0.5f, 120.0f, 38.0f, 3600, false, false, true, false, false, 38.0f, 500, 250, 50},
+        {54, -1, 0.5f, 120.0f, 38.0f, 3600, false, false, true, false, false, 38.0f, 500, 250, 50},
+        {55, -1, 0.5f, 120.0f, 38.0f, 3600, false, false, true, false, false, 38.0f, 500, 250, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type);

@@ -1,5 +1,7 @@
 // qmtreg: reads and writes the registry hive of a device folder, for integrators and tests.
 #include "PasscodeCommand.h"
+#include "RemoteCommands.h"
+#include "ToolCommandLine.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Registry.h"
@@ -20,14 +22,17 @@ using platform::RegistryValue;
 
 namespace {
 
-constexpr int kOk = 0;
+using tool::fail;
+using tool::kOk;
+using tool::kUsage;
 constexpr int kMissing = 1;
-constexpr int kUsage = 2;
 
 const char* const kHelp = R"(usage: qmtreg [--device DIR] get ROOT KEY VALUE
        qmtreg [--device DIR] set ROOT KEY VALUE (--int N | --text T)
        qmtreg [--device DIR] list ROOT KEY
        qmtreg [--device DIR] passcode set
+       qmtreg [--device DIR] remote-password set
+       qmtreg [--device DIR] remote-fingerprint
        qmtreg --help
 
 Reads and writes the registry hive of a device folder (DIR; without --device the folder named by
@@ -40,15 +45,14 @@ QMT_DEVICE, or the current folder).
   passcode set
          asks twice for a new six-digit service passcode (without echo), or reads it from standard
          input when that is not a terminal, and stores only its hash; anything else is refused
+  remote-password set
+         the same for the password of the remote service qmt-remote (8 to 128 characters)
+  remote-fingerprint
+         prints the SHA-256 fingerprint of the remote service's certificate, as a browser shows it
 Options may stand anywhere; the word after --device, --int or --text is its value, whatever it looks
 like. After "--" every word is an operand (a KEY or VALUE that begins with "-").
 Exit status: 0 success, 1 key or value missing or the hive cannot be used, 2 bad usage.
 )";
-
-int fail(int status, const QString& message) {
-    std::fprintf(stderr, "qmtreg: %s\n", message.toLocal8Bit().constData());
-    return status;
-}
 
 void print(const QString& line) {
     std::fputs(line.toLocal8Bit().constData(), stdout);
@@ -143,34 +147,21 @@ int list(RegistryRoot root, const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("help"));
-    const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("device folder"),
-                                    QStringLiteral("DIR"));
+    tool::CommandLine commandLine("qmtreg", kHelp);
+    QCommandLineParser& parser = commandLine.parser();
     const QCommandLineOption number(QStringLiteral("int"), QStringLiteral("a number to set"),
                                     QStringLiteral("N"));
     const QCommandLineOption text(QStringLiteral("text"), QStringLiteral("a text to set"),
                                   QStringLiteral("T"));
-    parser.addOptions({help, device, number, text});
-    if (!parser.parse(args))
-        return fail(kUsage, parser.errorText() + QStringLiteral(" (try --help)"));
-    if (parser.isSet(help)) {
-        std::fputs(kHelp, stdout);
-        return kOk;
-    }
-    for (const QCommandLineOption* option : {&device, &number, &text}) {
+    parser.addOptions({number, text});
+    if (const std::optional<int> status = commandLine.parse(argc, argv))
+        return *status;
+    for (const QCommandLineOption* option : {&commandLine.deviceOption(), &number, &text}) {
         if (parser.values(*option).size() > 1)
             return fail(kUsage, QStringLiteral("--%1 stands once").arg(option->names().constFirst()));
     }
-    if (parser.isSet(device)) {
-        const QString dir = parser.value(device);
-        if (!QDir(dir).exists())
-            return fail(kUsage, QStringLiteral("no device folder %1").arg(dir));
-        platform::useDevice(dir);
-    }
+    if (const std::optional<int> status = commandLine.useDevice())
+        return *status;
     const QStringList operands = parser.positionalArguments();
     const QString command = operands.value(0);
     const bool setsValue = parser.isSet(number) || parser.isSet(text);
@@ -184,6 +175,16 @@ int main(int argc, char** argv) {
         if (operands.size() != 2 || operands.at(1) != QLatin1StringView("set"))
             return fail(kUsage, QStringLiteral("passcode takes the one command set (try --help)"));
         return setPasscode();
+    }
+    if (command == QLatin1StringView("remote-password")) {
+        if (operands.size() != 2 || operands.at(1) != QLatin1StringView("set"))
+            return fail(kUsage, QStringLiteral("remote-password takes the one command set (try --help)"));
+        return setRemotePassword();
+    }
+    if (command == QLatin1StringView("remote-fingerprint")) {
+        if (operands.size() != 1)
+            return fail(kUsage, QStringLiteral("remote-fingerprint takes no arguments (try --help)"));
+        return printRemoteFingerprint();
     }
     const qsizetype wanted = command == QLatin1StringView("get")    ? 4
                              : command == QLatin1StringView("set")  ? 4

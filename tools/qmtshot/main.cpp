@@ -47,7 +47,7 @@ bool renderMessageBox(unsigned templateId, const QString& file) {
                 box->accept();
             }
         });
-        const QString text = platform::resourceString(kMessageText).value_or(QStringLiteral("Message"));
+        const QString text = platform::stringResource(kMessageText, "Message");
         platform::ui::messageBox(text, platform::ui::MessageIcon::Stop);
         d.endDialog(platform::ui::kIdCancel);
     });

@@ -1,5 +1,6 @@
 // qmtusb: sends a device arrival or removal to the application running on a device folder, as if a
 // USB device had been plugged in or pulled out, for demonstrations and tests without hardware.
+#include "ToolCommandLine.h"
 #include "platform/core/DeviceEventSender.h"
 #include "platform/core/DeviceProfile.h"
 
@@ -16,9 +17,10 @@ using platform::DeviceEventReply;
 
 namespace {
 
-constexpr int kOk = 0;
+using tool::fail;
+using tool::kOk;
+using tool::kUsage;
 constexpr int kNotDelivered = 1;
-constexpr int kUsage = 2;
 
 const char* const kHelp = R"(usage: qmtusb [--device DIR] arrive TYPE [NAME]
        qmtusb [--device DIR] remove TYPE [NAME]
@@ -37,11 +39,6 @@ The application listens on RUN/usb/events of the device folder (RUN is the profi
 by default); only the user who runs it can send.
 Exit status: 0 delivered, 1 no application listening or the message refused, 2 bad usage.
 )";
-
-int fail(int status, const QString& message) {
-    std::fprintf(stderr, "qmtusb: %s\n", message.toLocal8Bit().constData());
-    return status;
-}
 
 std::optional<std::uint32_t> parseType(const QString& text) {
     const bool hex = text.startsWith(QLatin1StringView("0x"), Qt::CaseInsensitive);
@@ -71,28 +68,14 @@ int send(const DeviceEventMessage& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
+    tool::CommandLine commandLine("qmtusb", kHelp);
+    QCommandLineParser& parser = commandLine.parser();
     // Everything after the command is an operand, so that a name may begin with "-".
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("DIR"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOption(device);
-    parser.addOption(help);
-    if (!parser.parse(args))
-        return fail(kUsage, parser.errorText() + QStringLiteral(" (try --help)"));
-    if (parser.isSet(help)) {
-        std::fputs(kHelp, stdout);
-        return kOk;
-    }
-    if (parser.isSet(device)) {
-        const QString dir = parser.value(device);
-        if (!QDir(dir).exists())
-            return fail(kUsage, QStringLiteral("no device folder %1").arg(dir));
-        platform::useDevice(dir);
-    }
+    if (const std::optional<int> status = commandLine.parse(argc, argv))
+        return *status;
+    if (const std::optional<int> status = commandLine.useDevice())
+        return *status;
 
     const QStringList operands = parser.positionalArguments();
     const QString command = operands.value(0);

@@ -3,6 +3,7 @@
 
 #include "platform/core/ChannelFrame.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Logging.h"
 
 #include <QRegularExpression>
 #include <atomic>
@@ -170,9 +171,12 @@ DeviceHandle openDevice(const QString& name) {
     if (!match.hasMatch())
         return kInvalidDeviceHandle;
     const auto device = currentDevice();
-    const int fd = connectTo(device->runDir + u'/' + match.captured(1).toUpper(), device->shortTimeoutMs);
-    if (fd < 0)
+    const QString socket = device->runDir + u'/' + match.captured(1).toUpper();
+    const int fd = connectTo(socket, device->shortTimeoutMs);
+    if (fd < 0) {
+        qCDebug(lcChannel, "%s no driver answers at %s", qPrintable(name), qPrintable(socket));
         return kInvalidDeviceHandle;
+    }
     auto channel = std::make_shared<Channel>(fd, device->shortTimeoutMs);
     std::lock_guard lock(gTableMutex);
     const DeviceHandle handle = gNextHandle;
@@ -191,8 +195,10 @@ bool deviceIoControl(DeviceHandle handle, std::uint32_t code, const void* input,
     const auto channel = channelOf(handle);
     std::uint32_t count = 0;
     if (!channel || !channel->exchange({FrameKind::IoControl, code, inputSize, outputSize}, input, output,
-                                       &count, boundOrLong(boundMs)))
+                                       &count, boundOrLong(boundMs))) {
+        qCDebug(lcChannel, "request 0x%08x on handle 0x%x failed", code, static_cast<unsigned>(handle));
         return false;
+    }
     if (bytesReturned)
         *bytesReturned = count;
     return true;

@@ -1,6 +1,8 @@
 // Loading the device profile and keeping the process's current device.
 #include "platform/core/DeviceProfile.h"
 
+#include "platform/core/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtDebug>
@@ -72,7 +74,8 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
         p.osMajor = major;
         p.osMinor = minor;
     } else {
-        qWarning("platform.ini: os_version \"%s\" is not major.minor; using 5.0", qPrintable(version));
+        qCWarning(lcSystem, "platform.ini: os_version \"%s\" is not major.minor; using 5.0",
+                  qPrintable(version));
     }
 
     const QString lang = text("default_language", QStringLiteral("0x0409"));
@@ -81,20 +84,21 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
     if (okLang && langId <= 0xFFFF)
         p.defaultLanguageId = static_cast<quint16>(langId);
     else
-        qWarning("platform.ini: default_language \"%s\" is not a 16-bit number", qPrintable(lang));
+        qCWarning(lcSystem, "platform.ini: default_language \"%s\" is not a 16-bit number", qPrintable(lang));
 
     const QString cp = text("code_page", QStringLiteral("1252"));
     const int codePage = cp.toInt();
     if (codePage == 1252 || codePage == 28591)
         p.codePage = codePage;
     else
-        qWarning("platform.ini: code page \"%s\" is not supported; using 1252", qPrintable(cp));
+        qCWarning(lcSystem, "platform.ini: code page \"%s\" is not supported; using 1252", qPrintable(cp));
 
     const QString reset = text("forced_reset", QStringLiteral("record")).toLower();
     if (reset == QLatin1String("record") || reset == QLatin1String("exit"))
         p.forcedReset = reset;
     else
-        qWarning("platform.ini: forced_reset \"%s\" is neither record nor exit", qPrintable(reset));
+        qCWarning(lcSystem, "platform.ini: forced_reset \"%s\" is neither record nor exit",
+                  qPrintable(reset));
 
     const auto bound = [&](const char* key, int& value) {
         const QString given = text(key, QString::number(value));
@@ -104,8 +108,8 @@ DeviceProfile DeviceProfile::load(const QString& dir) {
         if (ok && ms >= 1 && ms <= kMaxTimeoutMs)
             value = ms;
         else
-            qWarning("platform.ini: %s \"%s\" is not 1 to %d; using %d", key, qPrintable(given),
-                     kMaxTimeoutMs, value);
+            qCWarning(lcSystem, "platform.ini: %s \"%s\" is not 1 to %d; using %d", key, qPrintable(given),
+                      kMaxTimeoutMs, value);
     };
     bound("receive_timeout_ms", p.receiveTimeoutMs);
     bound("short_timeout_ms", p.shortTimeoutMs);

@@ -56,7 +56,7 @@ public:
     int shortTimeoutMs = 3000;     // every other request's bound
 
     // Reads DIR/platform.ini (a missing file gives the defaults). Values that do not parse keep their
-    // default and are reported through qWarning.
+    // default and are reported as warnings of "qmt.system".
     static DeviceProfile load(const QString& dir);
 
     // A raw value of the profile, "section/key" matched without regard to case; fallback when absent.

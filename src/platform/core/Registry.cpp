@@ -5,6 +5,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/core/Logging.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/Utf16.h"
 
@@ -183,6 +184,7 @@ bool RegistryHive::openDatabase(bool create) {
     const QByteArray path = QFile::encodeName(m_file);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+        qCDebug(lcSystem, "registry hive %s cannot be opened: %s", path.constData(), sqlite3_errmsg(m_db));
         closeDatabase();
         return false;
     }

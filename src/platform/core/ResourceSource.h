@@ -22,6 +22,11 @@ QMT_SUPPORT_EXPORT LibraryHandle resourceSource();
 QMT_SUPPORT_EXPORT std::optional<QByteArray> resourceTemplate(unsigned id);
 // The string with that ID from the current source, as resourceTemplate.
 QMT_SUPPORT_EXPORT std::optional<QString> resourceString(unsigned id);
+// The string with that ID from the current source, or `fallback` (UTF-8) when there is none: the way
+// the screens and the framework take their texts.
+inline QString stringResource(unsigned id, const char* fallback = "") {
+    return resourceString(id).value_or(QString::fromUtf8(fallback));
+}
 // The IDs of every template of the current source, ascending.
 QMT_SUPPORT_EXPORT QList<unsigned> resourceTemplateIds();
 

@@ -6,6 +6,7 @@
 #include "platform/ui/DeviceMonitor.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/InstanceLock.h"
+#include "platform/ui/Logging.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ int Application::run(int argc, char** argv) {
     QString why;
     const std::optional<InstanceLock> single = InstanceLock::acquire(why);
     if (!single) {
-        qCritical("QMTDiagnostic: %s; this one ends.", qPrintable(why));
+        qCCritical(lcApp, "QMTDiagnostic: %s; this one ends.", qPrintable(why));
         return 1;
     }
     const DeviceMonitor devices;

@@ -120,7 +120,7 @@ void DataExchange::slider(int id, int& position) {
 
 void DataExchange::prompt(int id, unsigned promptId, const char* fallback) {
     m_failed = true;
-    messageBox(resourceString(promptId).value_or(QString::fromUtf8(fallback)), MessageIcon::Stop);
+    messageBox(stringResource(promptId, fallback), MessageIcon::Stop);
     m_dialog.control(id).setFocus();
 }
 

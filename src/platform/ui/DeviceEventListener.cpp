@@ -6,6 +6,7 @@
 
 #include "platform/core/DeviceEventMessage.h"
 #include "platform/core/LittleEndian.h"
+#include "platform/ui/Logging.h"
 
 #include <QFile>
 #include <QObject>
@@ -17,8 +18,8 @@
 #include <cstring>
 #include <map>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform::ui {
@@ -222,7 +223,8 @@ DeviceEventListener::DeviceEventListener(const QString& socketPath, Deliver deli
     m_state->path = QFile::encodeName(socketPath);
     m_state->deliver = std::move(deliver);
     if (!m_state->listen())
-        qWarning("device events: cannot listen on %s: %s", m_state->path.constData(), std::strerror(errno));
+        qCWarning(lcUi, "device events: cannot listen on %s: %s", m_state->path.constData(),
+                  std::strerror(errno));
 }
 
 DeviceEventListener::~DeviceEventListener() = default;

@@ -16,7 +16,7 @@ public:
     using Deliver = std::function<void(const DeviceChange&)>;
 
     // Listens on `socketPath` on the UI thread's event loop (listenForDeviceEvents: an owner-only
-    // folder and socket); when it cannot, it stays idle and says why through qWarning. Each accepted
+    // folder and socket); when it cannot, it stays idle and says why as a warning of "qmt.ui". Each accepted
     // message goes to `deliver` as an arrival or removal with its broadcast record.
     explicit DeviceEventListener(const QString& socketPath, Deliver deliver = deliverDeviceChange);
     // Stops listening and removes the socket.

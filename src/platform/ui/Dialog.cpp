@@ -5,6 +5,7 @@
 #include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/Logging.h"
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/ScreenshotTrigger.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 #include <thread>
 
 namespace platform::ui {
@@ -44,10 +44,8 @@ bool fullScreenPlatform() {
 // How often closing looks whether its workers have ended, painting in between.
 constexpr int kClosingPollMs = 10;
 
-// Reports on standard error in every build, whatever message handler Qt has.
 void report(const QString& line) {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    std::fflush(stderr);
+    qCWarning(lcUi, "%s", qPrintable(line));
 }
 
 } // namespace
@@ -140,6 +138,7 @@ int Dialog::runModal() {
     m_ended = false;
     m_result = 0;
     gOpenScreens.append(this);
+    qCDebug(lcUi, "%s (template %u) opens", m_class.name, m_templateId);
     attachStandingNotice(*this);
     initDialog();
     if (!m_ended) {
@@ -148,6 +147,7 @@ int Dialog::runModal() {
         m_window->exec();
     }
     closeDown();
+    qCDebug(lcUi, "%s (template %u) closed with %d", m_class.name, m_templateId, m_result);
     return m_result;
 }
 
@@ -408,8 +408,8 @@ void Dialog::bindPane(int id, Pane& pane) {
 bool Dialog::bindLongList(int id, LongList& list) {
     QWidget* widget = controlWidget(id);
     if (!widget || !isControlKind(*widget, ControlKind::LongList)) {
-        qWarning("dialog template %u of %s: control %d is %s, not a long list (a QTableView)", m_templateId,
-                 m_class.name, id, widget ? widget->metaObject()->className() : "missing");
+        qCWarning(lcUi, "dialog template %u of %s: control %d is %s, not a long list (a QTableView)",
+                  m_templateId, m_class.name, id, widget ? widget->metaObject()->className() : "missing");
         return false;
     }
     list.attach(*static_cast<QTableView*>(widget));

@@ -28,10 +28,6 @@ constexpr std::array<CauseText, 10> kFileErrorCauses = {{
     {platform::FileError::None, "the cause is not known"},
 }};
 
-QString resourceOr(unsigned id, const char* fallback) {
-    return platform::resourceString(id).value_or(QString::fromUtf8(fallback));
-}
-
 } // namespace
 
 QString fileReadErrorText(const platform::FileException& error) {
@@ -40,9 +36,10 @@ QString fileReadErrorText(const platform::FileException& error) {
         if (kFileErrorCauses[i].cause == error.cause())
             index = i;
     }
-    const QString cause =
-        resourceOr(kFirstFileErrorCause + static_cast<unsigned>(index), kFileErrorCauses[index].fallback);
-    return resourceOr(kFileReadErrorMessage, "%1 could not be read: %2.").arg(error.fileName(), cause);
+    const QString cause = platform::stringResource(kFirstFileErrorCause + static_cast<unsigned>(index),
+                                                   kFileErrorCauses[index].fallback);
+    return platform::stringResource(kFileReadErrorMessage, "%1 could not be read: %2.")
+        .arg(error.fileName(), cause);
 }
 
 void fileReadErrorBox(const platform::FileException& error) {

@@ -65,6 +65,14 @@ MessageEntry onRange(Notification notification, int first, int last, void (Scree
             [handler](Dialog& d, const Message& m) { (static_cast<Screen&>(d).*handler)(m.controlId); }};
 }
 
+// A message map of several parts in order: a screen's own entries beside a shared control's.
+inline std::vector<MessageEntry> joined(std::initializer_list<std::vector<MessageEntry>> parts) {
+    std::vector<MessageEntry> all;
+    for (const std::vector<MessageEntry>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 // Every device-change notification runs `handler`.
 template <class Screen>
 MessageEntry onDeviceChange(void (Screen::*handler)(const DeviceChange&)) {

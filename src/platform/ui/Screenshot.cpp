@@ -16,10 +16,6 @@ namespace {
 
 std::function<QDateTime()> gClock; // UI thread only
 
-QString text(unsigned id, const char* fallback) {
-    return resourceString(id).value_or(QString::fromUtf8(fallback));
-}
-
 QByteArray pngOf(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -50,6 +46,10 @@ NewFile takeScreenshot() {
     const QImage image = grabDisplay();
     if (image.isNull())
         return {};
+    // The picture is taken: say so at once, before the file is written through to the stick.
+    showNotice(stringResource(kScreenshotSavingText, "Saving the screenshot…"));
+    if (QWidget* notice = shownNotice())
+        notice->repaint();
     NewFile result;
     {
         const WaitCursor wait; // writing through to a stick takes a moment
@@ -66,13 +66,14 @@ NewFile takeScreenshot() {
 QString screenshotNotice(const NewFile& result) {
     switch (result.outcome) {
     case NewFile::Outcome::Written:
-        return text(kScreenshotSavedText, "Screenshot saved: %1").arg(result.name);
+        return stringResource(kScreenshotSavedText, "Screenshot saved: %1").arg(result.name);
     case NewFile::Outcome::NoDrive:
-        return text(kScreenshotNoDriveText, "No USB drive detected. The screenshot was not saved.");
+        return stringResource(kScreenshotNoDriveText, "No USB drive detected. The screenshot was not saved.");
     case NewFile::Outcome::Failed:
         break;
     }
-    return text(kScreenshotFailedText, "Screenshot not saved. The USB drive may be full or removed.");
+    return stringResource(kScreenshotFailedText,
+                          "Screenshot not saved. The USB drive may be full or removed.");
 }
 
 void setScreenshotClock(std::function<QDateTime()> clock) {

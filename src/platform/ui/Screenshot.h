@@ -23,18 +23,19 @@ constexpr int kTitleLongPressMs = 1000;
 // "Screen 2026-12-21 14-03-22 (2).png" for a second one in the same second.
 constexpr char16_t kScreenshotFolder[] = u"\\Hard Disk\\HXN48 Diagnostics Files";
 
-// The notice's texts: the file name saved (%1), no stick, not saved.
+// The notice's texts: the file name saved (%1), no stick, not saved, and while the file is written.
 constexpr unsigned kScreenshotSavedText = 1450;
 constexpr unsigned kScreenshotNoDriveText = 1451;
 constexpr unsigned kScreenshotFailedText = 1452;
+constexpr unsigned kScreenshotSavingText = 1453;
 
 // What the display shows now, at its size: the topmost open screen, or the message box over it, without
 // the notice. A null image while no screen is open. UI thread.
 QImage grabDisplay();
 
 // Saves grabDisplay() as a new PNG file in the export folder, named by the screenshot clock, with the
-// wait cursor, and shows the notice. Nothing (a failure without a notice) while no screen is open.
-// UI thread.
+// wait cursor and the notice that it is being saved, then shows the notice of the outcome. Nothing (a failure
+// without a notice) while no screen is open. UI thread.
 NewFile takeScreenshot();
 
 // The notice's text for the outcome of takeScreenshot(), from the current language library.

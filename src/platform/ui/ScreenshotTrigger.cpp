@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 namespace platform::ui {
@@ -25,9 +26,10 @@ public:
         m_hold.setSingleShot(true);
         m_hold.setInterval(kTitleLongPressMs);
         connect(&m_hold, &QTimer::timeout, this, [this] {
-            if (m_title)
+            const bool held = m_title;
+            release(); // the picture shows the title as it is, not as it looks while held
+            if (held)
                 takeScreenshot();
-            m_title = nullptr;
         });
     }
 
@@ -44,10 +46,10 @@ protected:
             if (m_hold.isActive() &&
                 (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressedAt)
                         .manhattanLength() > kDriftPx)
-                m_hold.stop();
+                release();
             break;
         case QEvent::MouseButtonRelease:
-            m_hold.stop();
+            release();
             break;
         default:
             break;
@@ -72,9 +74,28 @@ private:
         const QList<Dialog*> open = openScreens();
         if (open.isEmpty() || open.last()->window() != label->window())
             return;
+        release();
         m_title = label;
         m_pressedAt = press.globalPosition().toPoint();
+        showHeld(*label, true);
         m_hold.start();
+    }
+
+    // Ends a hold: the timer stops and the title looks as before.
+    void release() {
+        m_hold.stop();
+        if (m_title)
+            showHeld(*m_title, false);
+        m_title = nullptr;
+    }
+
+    // The style sheet marks a title that a finger holds (property "held"), so that the hand sees that
+    // the press counts.
+    static void showHeld(QLabel& title, bool held) {
+        title.setProperty("held", held);
+        title.style()->unpolish(&title);
+        title.style()->polish(&title);
+        title.update();
     }
 
     QTimer m_hold;

@@ -1,0 +1,37 @@
+// The JSON API's routes over the device's files, answered on a worker thread of their own (one request
+// at a time) so that a long search holds up no other request:
+//
+//   GET /api/v1/log?offset=N&limit=M&q=TEXT   the error log newest first (ErrorLogPages.h); offset 0 and
+//                                             up, limit 1 to 500 (100), q at most 200 characters
+//   GET /api/v1/history                        the calibration history, newest first
+//   GET /api/v1/report?number=NNNNNNNNNN       the service report of that ten-digit number as one tar
+//                                             archive (servicereport::serviceReportArchive), one at a
+//                                             time on a worker of its own (503 while one is made)
+//
+// A parameter that does not parse or lies outside its range answers 400.
+#pragma once
+
+#include "remote/ErrorLogPages.h"
+#include "remote/RemoteServer.h"
+#include "service/ServiceReportTexts.h"
+
+#include <QThreadPool>
+#include <atomic>
+
+class StoreRoutes final {
+public:
+    // `texts` are the report's, in the device's language.
+    StoreRoutes(RemoteServer& server, ServiceReportTexts texts);
+    ~StoreRoutes();
+    StoreRoutes(const StoreRoutes&) = delete;
+    StoreRoutes& operator=(const StoreRoutes&) = delete;
+
+private:
+    void report(const QString& number, RemoteServer::Answer answer);
+
+    QThreadPool m_pool;
+    ErrorLogPages m_log; // the worker's own
+    QThreadPool m_reportPool;
+    ServiceReportTexts m_texts;
+    std::atomic<bool> m_reporting = false;
+};

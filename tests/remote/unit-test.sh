@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# systemd-analyze verify of the remote service's unit, its program taken from the build tree. Skipped
+# (77) where systemd-analyze is missing.
+#
+# usage: unit-test.sh UNIT PROGRAM
+set -euo pipefail
+
+unit=$1 program=$2
+command -v systemd-analyze >/dev/null || { echo "systemd-analyze is not installed"; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/qmt-unit.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+
+grep -q '^ExecStart=/.*/qmt-remote$' "$unit" || { echo "FAIL: ExecStart does not start qmt-remote"; exit 1; }
+grep -q '^Environment=QMT_DEVICE=/var/lib/qmtdiagnostic$' "$unit" || { echo "FAIL: not the application's device"; exit 1; }
+grep -q '^StateDirectory=qmtdiagnostic$' "$unit" || { echo "FAIL: not the application's state folder"; exit 1; }
+grep -q '^NoNewPrivileges=yes$' "$unit" || { echo "FAIL: no NoNewPrivileges"; exit 1; }
+sed "s#^ExecStart=[^ ]*#ExecStart=$program#" "$unit" >"$work/qmt-remote.service"
+systemd-analyze verify --man=no "$work/qmt-remote.service"
+echo "the unit verifies"

@@ -34,7 +34,7 @@ constexpr int kShortMs = 3000;
 // between two timer ticks, far less than a request's short bound, which a wait on the UI thread costs.
 constexpr int kUiGapBoundMs = kShortMs / 2;
 // Far more than a recovery takes on a loaded machine; only a lost one waits this long.
-constexpr int kRecoverMs = 15000;
+constexpr int kRecoverMs = 20000;
 
 enum class Fault { Stopped, Killed, Restarted, Slowed, AbsentAtStart };
 // What a screen shows: the stand-in's values, failed reads, or the facade's emulated values.

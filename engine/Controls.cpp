@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -126,24 +130,73 @@ std::optional<ControlValues> ControlValues::overriddenBy(const QByteArray& text)
 }
 
 Controls::Controls(ControlValues commandLine, QString controlFile)
-    : m_commandLine(std::move(commandLine)), m_current(m_commandLine), m_file(std::move(controlFile)) {}
+    : m_commandLine(std::move(commandLine)), m_current(m_commandLine), m_file(std::move(controlFile)) {
+    // Every way a new version can arrive: written in place, renamed over it, made, removed.
+    m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watch >= 0 && ::inotify_add_watch(m_watch, QFile::encodeName(QFileInfo(m_file).path()).constData(),
+                                            IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_TO |
+                                                IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF) < 0) {
+        ::close(m_watch);
+        m_watch = -1;
+    }
+}
+
+Controls::~Controls() {
+    if (m_watch >= 0)
+        ::close(m_watch);
+}
+
+bool Controls::fileMayHaveChanged() {
+    if (m_watch < 0 || !m_read)
+        return true;
+    const QByteArray name = QFile::encodeName(QFileInfo(m_file).fileName());
+    bool changed = false;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_watch, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            // The folder itself gone or moved, or events lost: the watch no longer tells everything.
+            if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW | IN_IGNORED)) {
+                ::close(m_watch);
+                m_watch = -1;
+                return true;
+            }
+            if (event->len > 0 && std::strcmp(event->name, name.constData()) == 0)
+                changed = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return changed;
+}
 
 const ControlValues& Controls::current() {
-    const QFileInfo info(m_file);
-    const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() * 1000003 + info.size() : -1;
-    if (stamp == m_stamp)
+    if (!fileMayHaveChanged())
         return m_current;
-    m_stamp = stamp;
-    m_current = m_commandLine;
-    if (stamp < 0)
-        return m_current;
-    QFile f(m_file);
+    m_read = true;
+    // Read whole before it counts: a version being written shows as a change again when it is done.
     constexpr qint64 kMaxControlBytes = 64 * 1024;
-    if (!f.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> content;
+    QFile f(m_file);
+    if (f.open(QIODevice::ReadOnly))
+        content = f.read(kMaxControlBytes);
+    else if (f.exists())
+        content = QByteArray(); // there but unreadable: told once below, like a file that does not parse
+    if (content == m_content)
+        return m_current;
+    m_content = content;
+    m_current = m_commandLine;
+    if (!content)
+        return m_current;
+    if (!f.isOpen()) {
         qCWarning(lcEngine, "cannot read %s", qPrintable(m_file));
         return m_current;
     }
-    if (const auto v = m_commandLine.overriddenBy(f.read(kMaxControlBytes)))
+    if (const auto v = m_commandLine.overriddenBy(*content))
         m_current = *v;
     else
         qCWarning(lcEngine, "%s does not parse; using the command line", qPrintable(m_file));

@@ -2,7 +2,9 @@
 // answer, dropping a connection after a number of requests, everything the sensor and geometry
 // screens read, the outcome and duration of a sensor calibration, and the keyboard layout reported. They come
 // from the command line and from the control file "control.ini" in the engine folder, whose keys, when
-// present, replace the command line's; the file is read again whenever it changes. A key left out leaves the
+// present, replace the command line's; the file is read again whenever its content changes (the
+// system tells of every write, rename or removal of it, and the content decides, so two versions
+// written within the same moment are told apart). A key left out leaves the
 // engine's own value. Numbers are decimal or 0x hexadecimal. The keys, each with its option:
 //
 //   fail = 0x0018605C, 0x00186104                 --fail
@@ -84,14 +86,22 @@ std::span<const ControlKey> controlKeys();
 class Controls {
 public:
     Controls(ControlValues commandLine, QString controlFile);
+    ~Controls();
+    Controls(const Controls&) = delete;
+    Controls& operator=(const Controls&) = delete;
     // The values now in force; a control file that does not parse is reported once and ignored.
     const ControlValues& current();
 
 private:
+    // True when the system has told of a change to the file since the last call, or cannot tell.
+    bool fileMayHaveChanged();
+
     ControlValues m_commandLine;
     ControlValues m_current;
     QString m_file;
-    qint64 m_stamp = -1; // modification time and size of the file last read
+    int m_watch = -1;                    // inotify descriptor watching the file's folder; -1: none
+    bool m_read = false;                 // the file has been read once
+    std::optional<QByteArray> m_content; // the content last read; nothing: no file
 };
 
 } // namespace engine

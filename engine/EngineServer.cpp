@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <system_error>
 #include <tuple>
@@ -49,17 +50,21 @@ int listenOn(const QString& path) {
     return fd;
 }
 
-bool sendAll(int fd, const char* data, std::size_t size) {
+// Sends what the socket takes, without waiting when `wait` is off; the bytes left to send. -1 when the
+// peer is gone, or (waiting) has taken nothing within the socket's send timeout.
+qsizetype sendSome(int fd, const char* data, std::size_t size, bool wait) {
     while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | (wait ? 0 : MSG_DONTWAIT));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && !wait && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return static_cast<qsizetype>(size);
         if (n <= 0)
-            return false;
+            return -1;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // The process id of a connection's client, 0 when the system does not say.
@@ -131,6 +136,8 @@ void EngineServer::accept(int listener, DriverDevice device) {
     const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return;
+    const timeval sendTimeout{kSendTimeoutMs / 1000, (kSendTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     const int peer = peerProcess(fd);
     const Clock::time_point now = Clock::now();
     QList<std::pair<DriverDevice, QString>> notes;
@@ -189,12 +196,13 @@ EngineServer::Connection* EngineServer::evictionCandidate(Clock::time_point now)
     for (const Connection& c : m_connections)
         if (!c.evicted)
             ++perPeer[c.peer];
+    // A client that leaves its answer unread is in the middle of nothing it waits for.
     const auto rank = [&](const Connection& c) {
-        return std::tuple(perPeer.value(c.peer), !c.answered, now - c.active);
+        return std::tuple(c.blocked, perPeer.value(c.peer), !c.answered, now - c.active);
     };
     Connection* victim = nullptr;
     for (Connection& c : m_connections)
-        if (!c.evicted && !c.busy && (!victim || rank(c) > rank(*victim)))
+        if (!c.evicted && (!c.busy || c.blocked) && (!victim || rank(c) > rank(*victim)))
             victim = &c;
     return victim;
 }
@@ -235,7 +243,7 @@ void EngineServer::serve(Connection& connection) {
                 {reply.success, reply.count, static_cast<quint32>(reply.output.size())},
                 reinterpret_cast<quint8*>(frame.data()));
             frame += reply.output;
-            open = sendAll(fd, frame.constData(), static_cast<std::size_t>(frame.size()));
+            open = sendAnswer(connection, frame);
             ++answered;
         }
         if (open && status == RequestParser::Status::Malformed) {
@@ -251,6 +259,33 @@ void EngineServer::serve(Connection& connection) {
     std::lock_guard lock(m_mutex);
     ::close(fd);
     connection.fd = -1;
+}
+
+bool EngineServer::sendAnswer(Connection& connection, const QByteArray& frame) {
+    const qsizetype left =
+        sendSome(connection.fd, frame.constData(), static_cast<std::size_t>(frame.size()), false);
+    if (left <= 0)
+        return left == 0;
+    {
+        std::lock_guard lock(m_mutex);
+        connection.blocked = true;
+    }
+    m_engine.connectionEvent(
+        connection.device, QStringLiteral("answer to process %1 waits for it to read").arg(connection.peer));
+    const bool sent = sendSome(connection.fd, frame.constData() + (frame.size() - left),
+                               static_cast<std::size_t>(left), true) == 0;
+    bool evicted = false;
+    {
+        std::lock_guard lock(m_mutex);
+        connection.blocked = false;
+        evicted = connection.evicted;
+    }
+    if (!sent && !evicted)
+        m_engine.connectionEvent(
+            connection.device,
+            QStringLiteral("client of process %1 does not read its answers: connection closed")
+                .arg(connection.peer));
+    return sent;
 }
 
 void EngineServer::wakeForQueuedPages() {

@@ -3,9 +3,11 @@
 // connection and removes the sockets.
 //
 // At most kMaxConnections connections are open. A client beyond them takes the place of an idle one:
-// of the peer process holding the most connections, one that has never had an answer before one that
-// has, and of those the one idle longest. A connection in the middle of a request is never closed for
-// another; when every connection is, the new client is turned away. Both are noted in the log.
+// one whose answer waits for it to read first, else of the peer process holding the most connections,
+// one that has never had an answer before one that has, and of those the one idle longest. A connection
+// in the middle of a request is never closed for another; when every connection is, the new client is
+// turned away. A client that takes no part of an answer for kSendTimeoutMs is closed. All of these are
+// noted in the log.
 #pragma once
 
 #include "engine/Engine.h"
@@ -22,6 +24,8 @@ namespace engine {
 class EngineServer {
 public:
     static constexpr std::size_t kMaxConnections = 64;
+    // A client reads its answer as it comes: one that takes none of it for this long does not read.
+    static constexpr int kSendTimeoutMs = 2000;
     // While pages are queued the main loop advances the engine this often, so that a page finishes
     // printing, and the sensors follow it, while no request comes in; with none queued it sleeps.
     static constexpr int kTickMs = 50;
@@ -47,6 +51,7 @@ private:
         Clock::time_point active; // when it last sent or was answered
         bool answered = false;    // it has had an answer
         bool busy = false;        // a request of it is being served
+        bool blocked = false;     // its answer waits for it to read
         bool evicted = false;     // closed to make room; its thread is ending
         std::thread thread;
     };
@@ -54,6 +59,8 @@ private:
     // The connection to close for a new client, or none when every one is busy; under m_mutex.
     Connection* evictionCandidate(Clock::time_point now);
     void serve(Connection& connection);
+    // Sends an answer; false when the client is gone or does not read it.
+    bool sendAnswer(Connection& connection, const QByteArray& frame);
     // Ends the main loop's wait when it waits for a request only and pages have been queued; under
     // m_mutex.
     void wakeForQueuedPages();

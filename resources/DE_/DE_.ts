@@ -1290,7 +1290,28 @@ Wird beendet...<byte value="xd"/>
 Bitte erneut versuchen.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+9"/>
+        <source>– device removed</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed. It follows the device&apos;s name and a space (&quot;COM5 – device removed&quot;), as the text of a device connected does.</extracomment>
+        <translation>– Gerät entfernt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>USB device %1:%2</source>
+        <comment>1532</comment>
+        <extracomment>USB connection screen: the name of a device that has none of its own, from its USB vendor and product IDs (%1 and %2, four hexadecimal digits each: &quot;USB device 046d:c52b&quot;). Keep the colon.</extracomment>
+        <translation>USB-Gerät %1:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown device</source>
+        <comment>1533</comment>
+        <extracomment>USB connection screen: the name of a device that has neither a name nor USB IDs.</extracomment>
+        <translation>Unbekanntes Gerät</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -1311,7 +1332,7 @@ Bitte erneut versuchen.</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-51"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1346,7 +1367,7 @@ Bitte erneut versuchen.</translation>
         <translation>Wird angehalten</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -1367,7 +1388,7 @@ Bitte erneut versuchen.</translation>
         <translation>Bildschirmfoto nicht gespeichert: Laufwerk voll oder entfernt.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -1377,18 +1398,17 @@ Bitte erneut versuchen.</translation>
         <location line="+3"/>
         <source>– device connected</source>
         <comment>1128</comment>
-        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;).</extracomment>
         <translation>– Gerät angeschlossen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device removed.</source>
         <comment>1129</comment>
         <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
-        <translation>Gerät entfernt.</translation>
+        <translation type="vanished">Gerät entfernt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Reading…</source>
         <comment>1140</comment>
         <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>

@@ -1295,7 +1295,28 @@ Try again.</source>
 もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+9"/>
+        <source>– device removed</source>
+        <comment>1129</comment>
+        <extracomment>USB connection screen: the status field after a device has been removed. It follows the device&apos;s name and a space (&quot;COM5 – device removed&quot;), as the text of a device connected does.</extracomment>
+        <translation>– デバイスが取り外されました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>USB device %1:%2</source>
+        <comment>1532</comment>
+        <extracomment>USB connection screen: the name of a device that has none of its own, from its USB vendor and product IDs (%1 and %2, four hexadecimal digits each: &quot;USB device 046d:c52b&quot;). Keep the colon.</extracomment>
+        <translation>USBデバイス %1:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown device</source>
+        <comment>1533</comment>
+        <extracomment>USB connection screen: the name of a device that has neither a name nor USB IDs.</extracomment>
+        <translation>不明なデバイス</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
         <extracomment>Sensor readout, live trace: the legend&apos;s name of the first analogue reading (as &quot;Analogue 1&quot; in the list of readings beside the trace). Short.</extracomment>
@@ -1316,7 +1337,7 @@ Try again.</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-51"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1351,7 +1372,7 @@ Try again.</source>
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -1372,7 +1393,7 @@ Try again.</source>
         <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-40"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -1382,18 +1403,17 @@ Try again.</source>
         <location line="+3"/>
         <source>– device connected</source>
         <comment>1128</comment>
-        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;), or a space alone when the device has no name.</extracomment>
+        <extracomment>USB connection screen: the status field after a device has arrived. It follows the device&apos;s name and a space (&quot;COM5 – device connected&quot;).</extracomment>
         <translation>– デバイスが接続されました</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device removed.</source>
         <comment>1129</comment>
         <extracomment>USB connection screen: the status field after a device has been removed.</extracomment>
-        <translation>デバイスが取り外されました。</translation>
+        <translation type="vanished">デバイスが取り外されました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Reading…</source>
         <comment>1140</comment>
         <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>

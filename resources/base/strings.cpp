@@ -273,10 +273,16 @@ const StringTableEntry kStringTable[] = {
     //: USB connection screen: the status field when the screen opens, before any device has come or gone.
     QT_TRANSLATE_NOOP3("StringTable", "Plug a USB device in or pull one out.", "1127"),
     //: USB connection screen: the status field after a device has arrived. It follows the device's name
-    //: and a space ("COM5 – device connected"), or a space alone when the device has no name.
+    //: and a space ("COM5 – device connected").
     QT_TRANSLATE_NOOP3("StringTable", "– device connected", "1128"),
-    //: USB connection screen: the status field after a device has been removed.
-    QT_TRANSLATE_NOOP3("StringTable", "Device removed.", "1129"),
+    //: USB connection screen: the status field after a device has been removed. It follows the device's
+    //: name and a space ("COM5 – device removed"), as the text of a device connected does.
+    QT_TRANSLATE_NOOP3("StringTable", "– device removed", "1129"),
+    //: USB connection screen: the name of a device that has none of its own, from its USB vendor and
+    //: product IDs (%1 and %2, four hexadecimal digits each: "USB device 046d:c52b"). Keep the colon.
+    QT_TRANSLATE_NOOP3("StringTable", "USB device %1:%2", "1532"),
+    //: USB connection screen: the name of a device that has neither a name nor USB IDs.
+    QT_TRANSLATE_NOOP3("StringTable", "Unknown device", "1533"),
 
     //: Error log screen: the first line of the status beside the buttons while the log is still being read.
     QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),

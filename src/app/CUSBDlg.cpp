@@ -1,5 +1,6 @@
-// The USB connection screen: string 1127 at opening, then "<name> <1128>" for an arrival and 1129 for a
-// removal; every other notification leaves the field as it is.
+// The USB connection screen: string 1127 at opening, then "<name> <1128>" for an arrival and
+// "<name> <1129>" for a removal; every other notification leaves the field as it is. The name is the
+// record's, else the device's USB IDs ("USB device 046d:c52b"), else string 1533.
 #include "app/CUSBDlg.h"
 
 #include "platform/core/ResourceSource.h"
@@ -16,10 +17,26 @@ constexpr int kBackButton = 1034;
 constexpr unsigned kPromptText = 1127;
 constexpr unsigned kArrivedText = 1128;
 constexpr unsigned kRemovedText = 1129;
+constexpr unsigned kUsbIdName = 1532;
+constexpr unsigned kUnknownName = 1533;
 
 // Device types whose broadcast record carries the device's name.
 bool isNamedType(std::uint32_t deviceType) {
     return deviceType == 0 || deviceType == 2 || deviceType == 3;
+}
+
+// The device as the field names it.
+QString deviceName(const DeviceChange& change) {
+    // The name ends at its terminator or at the record's own size, whichever comes first.
+    if (const auto record = platform::ui::readDeviceBroadcast(change.record);
+        record && isNamedType(record->deviceType) && !record->name.isEmpty())
+        return record->name;
+    if (change.usbId) {
+        const auto hex = [](std::uint16_t n) { return QStringLiteral("%1").arg(n, 4, 16, QChar(u'0')); };
+        return platform::stringResource(kUsbIdName)
+            .arg(hex(change.usbId->vendor), hex(change.usbId->product));
+    }
+    return platform::stringResource(kUnknownName);
 }
 
 } // namespace
@@ -52,18 +69,11 @@ bool CUSBDlg::initDialog() {
 }
 
 void CUSBDlg::OnDeviceChange(const DeviceChange& change) {
-    if (change.event == DeviceChange::kArrival) {
-        m_strMessage = platform::stringResource(kArrivedText);
-        QString name;
-        // The name ends at its terminator or at the record's own size, whichever comes first.
-        if (const auto record = platform::ui::readDeviceBroadcast(change.record);
-            record && isNamedType(record->deviceType))
-            name = record->name;
-        m_editStatus.setText(QStringLiteral("%1 %2").arg(name, m_strMessage));
-    } else if (change.event == DeviceChange::kRemoveComplete) {
-        m_strMessage = platform::stringResource(kRemovedText);
-        m_editStatus.setText(m_strMessage);
-    }
+    if (change.event != DeviceChange::kArrival && change.event != DeviceChange::kRemoveComplete)
+        return;
+    m_strMessage =
+        platform::stringResource(change.event == DeviceChange::kArrival ? kArrivedText : kRemovedText);
+    m_editStatus.setText(QStringLiteral("%1 %2").arg(deviceName(change), m_strMessage));
 }
 
 void CUSBDlg::OnBack() {

@@ -76,8 +76,8 @@ const platform::ui::DialogClass CSensorReadDlg::s_class = {
 
 CSensorReadDlg::CSensorReadDlg(Pause pause, int livePeriodMs)
     : Dialog(IDD, s_class), m_pause(pause ? std::move(pause) : [](int ms) { platform::sleepMs(ms); }),
-      m_livePeriodMs(livePeriodMs), m_trace(SensorReading::kFirstFullScale, SensorReading::kSecondFullScale) {
-}
+      m_nLivePeriodMs(livePeriodMs),
+      m_trace(SensorReading::kFirstFullScale, SensorReading::kSecondFullScale) {}
 
 CSensorReadDlg::~CSensorReadDlg() = default;
 
@@ -91,8 +91,8 @@ bool CSensorReadDlg::initDialog() {
         }
     }
     // Each opening starts with the switch off (as the template has it) and an empty trace.
-    m_live = false;
-    m_liveWorker = false;
+    m_bLive = false;
+    m_bLiveWorker = false;
     m_trace.LoadTexts();
     m_trace.Clear();
     bindPane(kTracePane, m_trace);
@@ -135,21 +135,21 @@ void CSensorReadDlg::Show(const SensorReading& reading) {
 }
 
 void CSensorReadDlg::OnLive() {
-    m_live = control(kLiveSwitch).isChecked();
-    if (!m_live)
+    m_bLive = control(kLiveSwitch).isChecked();
+    if (!m_bLive)
         return; // the worker ends after the read in progress, and LiveEnded() gives the read button back
     control(kReadButton).enable(false);
     m_trace.BreakLine();
-    if (!m_liveWorker)
+    if (!m_bLiveWorker)
         StartLive();
 }
 
 void CSensorReadDlg::StartLive() {
-    m_liveWorker = startWorker(&CSensorReadDlg::LiveReads);
-    if (m_liveWorker)
+    m_bLiveWorker = startWorker(&CSensorReadDlg::LiveReads);
+    if (m_bLiveWorker)
         return;
     // No thread to be had: the switch goes back off.
-    m_live = false;
+    m_bLive = false;
     control(kLiveSwitch).setChecked(false);
     control(kReadButton).enable(true);
 }
@@ -157,8 +157,8 @@ void CSensorReadDlg::StartLive() {
 unsigned CSensorReadDlg::LiveReads() {
     // Between the requests of a read only the stop signal is asked: a read that has begun when the
     // switch goes off is finished and shown.
-    while (m_live && !stopRequested()) {
-        const QDeadlineTimer next(m_livePeriodMs);
+    while (m_bLive && !stopRequested()) {
+        const QDeadlineTimer next(m_nLivePeriodMs);
         const qint64 taken = monotonicMs();
         const std::optional<SensorReading> reading = SensorReading::take([this] { return !stopRequested(); });
         if (!reading)
@@ -181,8 +181,8 @@ void CSensorReadDlg::LiveReadingTaken(const SensorReading& reading, qint64 ms) {
 }
 
 void CSensorReadDlg::LiveEnded() {
-    m_liveWorker = false;
-    if (m_live)
+    m_bLiveWorker = false;
+    if (m_bLive)
         StartLive(); // switched on again after this worker had seen it off
     else
         control(kReadButton).enable(true);

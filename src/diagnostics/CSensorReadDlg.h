@@ -51,8 +51,8 @@ private:
     void LiveEnded();
 
     Pause m_pause;
-    const int m_livePeriodMs;
+    const int m_nLivePeriodMs;
     CSensorTracePane m_trace;
-    std::atomic<bool> m_live = false; // the switch, as the worker sees it
-    bool m_liveWorker = false;        // a live worker runs (UI thread)
+    std::atomic<bool> m_bLive = false; // the switch, as the worker sees it
+    bool m_bLiveWorker = false;        // a live worker runs (UI thread)
 };

@@ -247,12 +247,12 @@ protected:
     // field outside the record writes nothing.
     static void AddSerialNumberToRDWData(quint8* record);
 
-    static CEPrinter* sCEPrinterObject;
-    static int m_nDefaultReturnValue;
-    static int m_nPrinterXYCutCapability;
-    static bool m_bHaveSerialNumber;
-    static QString sPrinterSN;
-    static QString sZQMSerialNumber;
+    QMT_SUPPORT_INTERNAL static CEPrinter* sCEPrinterObject;
+    QMT_SUPPORT_INTERNAL static int m_nDefaultReturnValue;
+    QMT_SUPPORT_INTERNAL static int m_nPrinterXYCutCapability;
+    QMT_SUPPORT_INTERNAL static bool m_bHaveSerialNumber;
+    QMT_SUPPORT_INTERNAL static QString sPrinterSN;
+    QMT_SUPPORT_INTERNAL static QString sZQMSerialNumber;
 
     std::unique_ptr<CGenericPrinter> m_pPrinter;
     CDriverPrinter* m_pDriver = nullptr; // m_pPrinter as the driver client it is

@@ -116,5 +116,7 @@ void ConnectionGuard::refuse(int status, const char* reason) {
     m_timer.stop();
     m_socket->readAll();
     m_socket->write(statusOnly(status, reason));
-    m_socket->disconnectFromHost();
+    // What the client still sends is read and dropped for a moment before the close: closed at once, the
+    // connection would be reset by the client's next bytes, and the answer lost on the way.
+    QTimer::singleShot(kLingerMs, m_socket, [socket = m_socket] { socket->disconnectFromHost(); });
 }

@@ -22,6 +22,9 @@ struct ConnectionLimits {
 
 class ConnectionGuard final : public QObject {
 public:
+    // How long a refused connection's further bytes are read and dropped before it is closed.
+    static constexpr int kLingerMs = 2000;
+
     // Becomes a child of `socket` and watches it; connect it before anything else reads the socket.
     ConnectionGuard(QTcpSocket* socket, const ConnectionLimits& limits);
 

@@ -79,10 +79,10 @@ protected:
     // How often the detection has run in this process (at most once).
     static int DetectionCount();
 
-    static bool m_bInitialized;
-    static bool m_bIsVestaFileSystem;
-    static bool m_bNeedToReReadUSBUntilEmpty;
-    static bool m_bIsLogicPDBSP;
-    static bool m_bIMEIsSupported;
-    static bool m_bIsVestaRegistry;
+    QMT_SUPPORT_INTERNAL static bool m_bInitialized;
+    QMT_SUPPORT_INTERNAL static bool m_bIsVestaFileSystem;
+    QMT_SUPPORT_INTERNAL static bool m_bNeedToReReadUSBUntilEmpty;
+    QMT_SUPPORT_INTERNAL static bool m_bIsLogicPDBSP;
+    QMT_SUPPORT_INTERNAL static bool m_bIMEIsSupported;
+    QMT_SUPPORT_INTERNAL static bool m_bIsVestaRegistry;
 };

@@ -404,6 +404,52 @@ TEST_F(LiveEngine, ANewClientIsTurnedAwayOnlyWhenEveryConnectionIsBusy) {
     EXPECT_FALSE(closedByPeer(waiting.fds[0], 0)) << "still waiting for its answer";
 }
 
+// Sends up to `count` requests on each connection without reading an answer, waiting while they take no
+// more; stops once none has taken anything for a second (the stand-in has stopped reading them all).
+void pipelineUnread(const std::vector<int>& fds, int count) {
+    QByteArray frame(static_cast<qsizetype>(platform::kRequestHeaderSize), '\0');
+    platform::encodeRequestHeader({platform::FrameKind::IoControl, 0x00186038, 0, 4},
+                                  reinterpret_cast<quint8*>(frame.data()));
+    std::vector<int> sent(fds.size(), 0);
+    for (;;) {
+        std::vector<pollfd> waiting;
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            while (sent[i] < count &&
+                   ::send(fds[i], frame.constData(), static_cast<std::size_t>(frame.size()),
+                          MSG_NOSIGNAL | MSG_DONTWAIT) == frame.size())
+                ++sent[i];
+            if (sent[i] < count)
+                waiting.push_back({fds[i], POLLOUT, 0});
+        }
+        if (waiting.empty() || ::poll(waiting.data(), waiting.size(), 1000) <= 0)
+            return;
+    }
+}
+
+// True once the stand-in has closed the connection, seen without reading the answers that came before.
+bool hungUpUnread(int fd, int waitMs) {
+    pollfd p{fd, POLLRDHUP, 0};
+    return ::poll(&p, 1, waitMs) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
+}
+
+// Clients that send request after request and never read the answers hold every place, each in the
+// middle of sending an answer: the stand-in still serves a new client and closes those that do not read.
+TEST_F(LiveEngine, ClientsThatDoNotReadTheirAnswersLockNoOneOut) {
+    start();
+    const IdleClients flooding(socket("PRN1"), 64);
+    pipelineUnread(flooding.fds, 1000);
+    // Every connection is in the middle of a request, its answer waiting to be read.
+    ASSERT_TRUE(waitFor([&] { return log().count(QStringLiteral("waits for it to read")) >= 64; }));
+    CDriverPrinter printer;
+    EXPECT_TRUE(printer.IsOpen());
+    EXPECT_EQ(printer.GetRasterDots(), 1248u);
+    EXPECT_EQ(printer.SetKeyboardLayout(static_cast<eKeyboardLayout_t>(2)), 1);
+    EXPECT_EQ(printer.GetKeyboardLayout(), 2u);
+    for (const int fd : flooding.fds)
+        EXPECT_TRUE(hungUpUnread(fd, 60000));
+    EXPECT_TRUE(log().contains(QStringLiteral("does not read its answers: connection closed")));
+}
+
 TEST(StoppingTheStandIn, EndsADelayAtOnceAndRemovesTheSockets) {
     struct Case {
         const char* what;

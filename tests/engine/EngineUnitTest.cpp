@@ -11,11 +11,15 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <bit>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace engine;
@@ -182,6 +186,55 @@ TEST(Controls, FileValuesReplaceTheCommandLines) {
     EXPECT_EQ(base.overriddenBy("fail = none\n")->failCodes, QSet<quint32>{});
     for (const char* bad : {"fail = 0x18605C, x", "delay_ms = -1", "colour = 3", "no equals sign"})
         EXPECT_FALSE(base.overriddenBy(bad)) << bad;
+}
+
+// Sets a file's modification time back to `when`, as a second version written within the same moment
+// as the first would leave it.
+void setModified(const QString& path, const struct stat& when) {
+    const timespec times[2] = {when.st_atim, when.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// Every way a new control file arrives is taken, also one that neither its size nor its time tells apart.
+TEST(Controls, EveryNewVersionOfTheFileIsTakenByItsContent) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/control.ini");
+    ControlValues commandLine;
+    commandLine.delayMs = 7;
+    Controls controls(commandLine, file);
+    EXPECT_EQ(controls.current().delayMs, 7) << "no file yet";
+
+    const auto write = [&](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(text), text.size());
+    };
+    write(file, "delay_ms = 1\n");
+    EXPECT_EQ(controls.current().delayMs, 1);
+    struct stat first {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &first), 0);
+
+    const std::pair<const char*, std::function<void()>> versions[] = {
+        {"rewritten in place, same size and time", [&] { write(file, "delay_ms = 2\n"); }},
+        {"renamed over it, same size and time",
+         [&] {
+             write(file + ".new", "delay_ms = 3\n");
+             setModified(file + ".new", first);
+             ASSERT_TRUE(QFile::remove(file));
+             ASSERT_TRUE(QFile::rename(file + ".new", file));
+         }},
+        {"the same content again", [&] { write(file, "delay_ms = 3\n"); }},
+    };
+    const int expected[] = {2, 3, 3};
+    for (std::size_t i = 0; i < std::size(versions); ++i) {
+        versions[i].second();
+        setModified(file, first);
+        EXPECT_EQ(controls.current().delayMs, expected[i]) << versions[i].first;
+    }
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_EQ(controls.current().delayMs, 7) << "removed: the command line again";
+    write(file, "delay_ms = 4\n");
+    EXPECT_EQ(controls.current().delayMs, 4) << "made again";
 }
 
 TEST(Controls, EveryKeyTakesItsValuesAndRefusesOthers) {

@@ -159,15 +159,17 @@ QString demangled(const std::string& mangled) {
     return status == 0 ? QString::fromUtf8(text.get()) : QString::fromStdString(mangled);
 }
 
-// The defined global symbols of a library or archive, as nm lists them with `options`. Local ones (a
-// lower-case type other than weak, unique or indirect) bind nothing outside the file, even where the
-// linker lists them among the dynamic symbols, as GNU ld does with the coverage sections' bounds.
-QStringList definedSymbols(const QString& file, const QStringList& options) {
+// The defined global symbols of a library or archive, as nm lists them with `options`, of the nm types
+// in `types` (a regular expression class). Local ones (a lower-case type other than weak, unique or
+// indirect) bind nothing outside the file, even where the linker lists them among the dynamic symbols,
+// as GNU ld does with the coverage sections' bounds.
+QStringList definedSymbols(const QString& file, const QStringList& options,
+                           const QString& types = QStringLiteral("A-Ziuvw")) {
     QProcess nm;
     nm.start(QStringLiteral(QMT_NM), options + QStringList{QStringLiteral("--defined-only"), file});
     EXPECT_TRUE(nm.waitForFinished(60000));
     EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
-    static const QRegularExpression line(QStringLiteral("^[0-9a-fA-F]*\\s+[A-Ziuvw]\\s+([^@\\s]+)"));
+    const QRegularExpression line(QStringLiteral("^[0-9a-fA-F]*\\s+[%1]\\s+([^@\\s]+)").arg(types));
     QStringList symbols;
     for (const QString& text : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n')) {
         const auto match = line.match(text);
@@ -213,6 +215,23 @@ TEST(ExportedSymbols, AreOnlyThePublicInterface) {
             internal << part + QStringLiteral(": ") + demangled(symbol.toStdString());
     }
     EXPECT_TRUE(internal.isEmpty()) << internal.join(u'\n').toStdString();
+}
+
+// Data of ours (static members, globals) stays inside: the classes' functions reach it, so that its
+// layout is no promise. Virtual tables, type information and guard variables belong to their classes.
+TEST(ExportedSymbols, HoldNoDataOfOurs) {
+    const QStringList objects =
+        definedSymbols(QStringLiteral(QMT_SHARED_SUPPORT), {QStringLiteral("-D")}, QStringLiteral("BDGRSVu"));
+    ASSERT_FALSE(objects.isEmpty()) << "the virtual tables of the public classes are data";
+    QStringList ours;
+    for (const QString& symbol : objects) {
+        if (symbol.startsWith(QLatin1String("_ZT")) || symbol.startsWith(QLatin1String("_ZGV")))
+            continue;
+        const Owner owner = MangledName(symbol.toStdString()).owner();
+        if (!kLinkerSymbols.contains(owner.first) && !isForeign(owner.first))
+            ours << demangled(symbol.toStdString());
+    }
+    EXPECT_TRUE(ours.isEmpty()) << ours.join(u'\n').toStdString();
 }
 
 TEST(ExportedSymbols, IncludeEveryPublicClass) {

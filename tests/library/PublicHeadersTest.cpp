@@ -1,5 +1,6 @@
 // The public headers of the support library, the ones a program of the device includes: each exists,
-// includes only public headers, and every header that declares an export is one of them.
+// includes only public headers, and every header that declares an export is one of them or of the
+// application's interface, which is exported for the application of this repository but not installed.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,12 +13,20 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(QMT_SUPPORT_SOURCE_DIR);
 
-// The public headers as include names ("files/CIniFile.h").
-QSet<QString> publicHeaders() {
+// The headers of a ":"-separated list of paths as include names ("files/CIniFile.h").
+QSet<QString> includeNames(const QString& paths) {
     QSet<QString> names;
-    for (const QString& path : QStringLiteral(QMT_PUBLIC_HEADERS).split(u':', Qt::SkipEmptyParts))
+    for (const QString& path : paths.split(u':', Qt::SkipEmptyParts))
         names.insert(QDir(kSourceDir).relativeFilePath(path));
     return names;
+}
+
+QSet<QString> publicHeaders() {
+    return includeNames(QStringLiteral(QMT_PUBLIC_HEADERS));
+}
+
+QSet<QString> applicationHeaders() {
+    return includeNames(QStringLiteral(QMT_APPLICATION_HEADERS));
 }
 
 QString textOf(const QString& includeName) {
@@ -38,8 +47,22 @@ TEST(PublicHeaders, IncludeOnlyPublicHeaders) {
     }
 }
 
+TEST(PublicHeaders, TheApplicationsInterfaceIsApartAndIncludesNothingPrivate) {
+    const QSet<QString> pub = publicHeaders();
+    const QSet<QString> application = applicationHeaders();
+    ASSERT_TRUE(application.contains(QStringLiteral("platform/core/WorkerThread.h")));
+    EXPECT_FALSE(pub.intersects(application));
+    static const QRegularExpression include(QStringLiteral("^#include \"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    for (const QString& header : application) {
+        for (const auto& match : include.globalMatch(textOf(header)))
+            EXPECT_TRUE(pub.contains(match.captured(1)) || application.contains(match.captured(1)))
+                << header.toStdString() << " includes the private " << match.captured(1).toStdString();
+    }
+}
+
 TEST(PublicHeaders, HoldEveryExport) {
-    const QSet<QString> headers = publicHeaders();
+    const QSet<QString> headers = publicHeaders() + applicationHeaders();
     QDirIterator it(kSourceDir, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     int exporting = 0;
     while (it.hasNext()) {

@@ -21,9 +21,9 @@ def exchange(service, data, seconds=60):
     """Sends raw bytes on a new connection and reads until the service closes it; the bytes it answered."""
     connection = service.connect()
     connection.settimeout(seconds)
+    answer = b""
     try:
         connection.sendall(data)
-        answer = b""
         while True:
             chunk = connection.recv(65536)
             if not chunk:

@@ -4,3 +4,6 @@
 #pragma once
 
 #define QMT_SUPPORT_EXPORT __attribute__((visibility("default")))
+// QMT_SUPPORT_INTERNAL keeps a static data member of an exported class inside the library: a program
+// outside reaches the state through the class's functions, so its layout and name are no promise.
+#define QMT_SUPPORT_INTERNAL __attribute__((visibility("hidden")))

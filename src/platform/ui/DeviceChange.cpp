@@ -4,10 +4,46 @@
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Utf16.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 
 namespace platform::ui {
+
+namespace {
+
+// One to four hex digits as a 16-bit number.
+std::optional<std::uint16_t> hex16(QStringView text) {
+    if (text.isEmpty() || text.size() > 4)
+        return std::nullopt;
+    std::uint16_t value = 0;
+    for (QChar c : text) {
+        const int digit = QStringView(u"0123456789abcdef").indexOf(c.toLower());
+        if (digit < 0)
+            return std::nullopt;
+        value = static_cast<std::uint16_t>(value * 16 + digit);
+    }
+    return value;
+}
+
+std::optional<UsbId> usbIdOf(QStringView vendor, QStringView product) {
+    const auto v = hex16(vendor);
+    const auto p = hex16(product);
+    if (!v || !p)
+        return std::nullopt;
+    return UsbId{*v, *p};
+}
+
+} // namespace
+
+std::optional<UsbId> usbIdFrom(const QString& vendorId, const QString& modelId, const QString& product) {
+    if (const auto id = usbIdOf(vendorId, modelId))
+        return id;
+    const QList<QStringView> parts = QStringView(product).split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    return usbIdOf(parts[0], parts[1]);
+}
 
 QByteArray deviceBroadcastRecord(std::uint32_t deviceType, const QString& name) {
     QByteArray body;

@@ -7,7 +7,8 @@
 namespace platform::ui {
 
 std::optional<DeviceChange> deviceChangeFor(const QString& action, const QString& subsystem,
-                                            const QString& deviceType, const QString& name) {
+                                            const QString& deviceType, const QString& name,
+                                            std::optional<UsbId> usbId) {
     std::uint32_t event = 0;
     if (action == u"add")
         event = DeviceChange::kArrival;
@@ -16,11 +17,11 @@ std::optional<DeviceChange> deviceChangeFor(const QString& action, const QString
     else
         return std::nullopt;
     if (subsystem == u"usb" && deviceType == u"usb_device")
-        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypeInterface, {})};
+        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypeInterface, {}), usbId};
     if (subsystem == u"tty")
-        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypePort, name)};
+        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypePort, name), usbId};
     if (subsystem == u"block" && deviceType == u"disk")
-        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypeVolume, name)};
+        return DeviceChange{event, deviceBroadcastRecord(kDeviceTypeVolume, name), usbId};
     return std::nullopt;
 }
 
@@ -42,9 +43,15 @@ struct DeviceMonitor::State {
         if (!device)
             return;
         const auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
-        const std::optional<DeviceChange> change =
-            deviceChangeFor(text(udev_device_get_action(device)), text(udev_device_get_subsystem(device)),
-                            text(udev_device_get_devtype(device)), text(udev_device_get_sysname(device)));
+        const auto property = [&](const char* key) {
+            return text(udev_device_get_property_value(device, key));
+        };
+        // The event's own properties, so that a removal names the device as its arrival did.
+        const std::optional<UsbId> usbId =
+            usbIdFrom(property("ID_VENDOR_ID"), property("ID_MODEL_ID"), property("PRODUCT"));
+        const std::optional<DeviceChange> change = deviceChangeFor(
+            text(udev_device_get_action(device)), text(udev_device_get_subsystem(device)),
+            text(udev_device_get_devtype(device)), text(udev_device_get_sysname(device)), usbId);
         udev_device_unref(device);
         if (change)
             deliverDeviceChange(*change);

@@ -16,9 +16,10 @@ constexpr std::uint32_t kDeviceTypePort = 3;
 constexpr std::uint32_t kDeviceTypeInterface = 5;
 
 // The notification for one udev event: "add" and "remove" of a USB device (no name), a serial port or
-// a whole disk (named); nothing for other events.
+// a whole disk (named), with the device's USB IDs where udev knows them; nothing for other events.
 std::optional<DeviceChange> deviceChangeFor(const QString& action, const QString& subsystem,
-                                            const QString& deviceType, const QString& name);
+                                            const QString& deviceType, const QString& name,
+                                            std::optional<UsbId> usbId = std::nullopt);
 
 class DeviceMonitor {
 public:

@@ -6,6 +6,7 @@
 #include "EveryControlDlg.h"
 #include "platform/ui/FontWarmUp.h"
 #include "support/ScreenHarness.h"
+#include "support/TempDevice.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,7 +48,10 @@ public:
     bool initInstance() override { return false; }
 };
 
+// Each run on a device folder of its own: the instance lock belongs to the folder, and the tests of
+// this program run side by side.
 TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
+    TempDevice device;
     OneScreenApp app;
     char name[] = "application-test";
     char* argv[] = {name, nullptr};
@@ -60,6 +64,7 @@ TEST(ApplicationTest, RunStartsTheInstanceInTheTouchLookAndEndsWhenItDeclines) {
 }
 
 TEST(ApplicationTest, RunEndsWhenTheStartUpDeclinesBeforeAnyScreen) {
+    TempDevice device;
     DecliningApp app;
     char name[] = "application-test";
     char* argv[] = {name, nullptr};

@@ -389,8 +389,42 @@ TEST(DeviceMonitor, UdevEventsBecomeArrivalsAndRemovals) {
         if (change) {
             EXPECT_EQ(change->event, c.expected->event);
             EXPECT_EQ(change->record, c.expected->record);
+            EXPECT_EQ(change->usbId, std::nullopt);
         }
     }
+    // The USB IDs go with the notification, the removal's as the arrival's.
+    const platform::ui::UsbId id{0x046D, 0xC52B};
+    for (const char* action : {"add", "remove"})
+        EXPECT_EQ(platform::ui::deviceChangeFor(action, "usb", "usb_device", "1-1", id)->usbId, id) << action;
+}
+
+TEST(DeviceMonitor, UsbIdsFromUdevsPropertiesOrTheKernelsProduct) {
+    using platform::ui::UsbId;
+    struct Case {
+        const char* vendorId;
+        const char* modelId;
+        const char* product;
+        std::optional<UsbId> expected;
+    };
+    const Case cases[] = {
+        {"046d", "c52b", "46d/c52b/1201", UsbId{0x046D, 0xC52B}},
+        {"046D", "C52B", "", UsbId{0x046D, 0xC52B}},
+        {"", "", "46d/c52b/1201", UsbId{0x046D, 0xC52B}}, // a removal that udev has no database entry for
+        {"", "", "1/2/0", UsbId{0x1, 0x2}},
+        {"0bda", "", "bda/8153/3100", UsbId{0x0BDA, 0x8153}}, // one property alone: the kernel's pair
+        {"", "", "", std::nullopt},
+        {"", "", "46d/c52b", std::nullopt},
+        {"", "", "46d/c52b/1/2", std::nullopt},
+        {"", "", "1046d/c52b/1201", std::nullopt}, // five digits
+        {"", "", "0x46d/c52b/1201", std::nullopt},
+        {"", "", "-46d/c52b/1201", std::nullopt},
+        {" 46d", "c52b", "", std::nullopt},
+        {"046g", "c52b", "", std::nullopt},
+        {"", "", "//", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::ui::usbIdFrom(c.vendorId, c.modelId, c.product), c.expected)
+            << c.vendorId << ' ' << c.modelId << ' ' << c.product;
 }
 
 } // namespace

@@ -65,7 +65,7 @@ QString SnmpSettings::masterConfig(QString& error) const {
     }
     QString text =
         QStringLiteral("# The master agent's part for the printer's subagent, from the device profile.\n");
-    text += QStringLiteral("agentaddress %1\nmaster agentx\nagentXSocket %2\nagentXPerms 0600 0700\n")
+    text += QStringLiteral("agentaddress %1\nmaster agentx\nagentXSocket %2\nagentXPerms 0660 0750\n")
                 .arg(listen, agentxSocket);
     for (const char* subtree : kViewSubtrees)
         text += QStringLiteral("view qmtprinter included %1\n").arg(QLatin1String(subtree));

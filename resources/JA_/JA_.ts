@@ -1316,6 +1316,34 @@ Try again.</source>
         <translation>不明なデバイス</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>1234567890QWERTYUIOPASDFGHJKL-ZXCVBNM.:/</source>
+        <comment>1535</comment>
+        <extracomment>Error log screen, the search&apos;s on-screen keyboard: the characters of its first page, 40 keys in four rows of ten, row by row: the digits, then the letters as your language&apos;s keyboard lays them out, with the signs a log line holds. Only characters of Windows-1252, no space; every character of the English pages must stay on one of the two pages.</extracomment>
+        <translation>1234567890QWERTYUIOPASDFGHJKL-ZXCVBNM.:/</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1234567890ÄÖÜßÉÈÊÀÂÇÁÍÓÚÑÅØÆŒÔ()_#%+=,°€</source>
+        <comment>1536</comment>
+        <extracomment>Error log screen, the search&apos;s on-screen keyboard: the characters of its second page, 40 keys in four rows of ten: the digits, then the accented letters and further signs of Windows-1252 (those your first page holds may give their place to signs it left out).</extracomment>
+        <translation>1234567890ÄÖÜßÉÈÊÀÂÇÁÍÓÚÑÅØÆŒÔ()_#%+=,°€</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ABC</source>
+        <comment>1537</comment>
+        <extracomment>Error log screen, the search&apos;s on-screen keyboard: the page key&apos;s text while it turns to the first page (one to four characters of it).</extracomment>
+        <translation>ABC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ÄÖÜ</source>
+        <comment>1538</comment>
+        <extracomment>Error log screen, the search&apos;s on-screen keyboard: the page key&apos;s text while it turns to the second page (one to four characters of it).</extracomment>
+        <translation>ÄÖÜ</translation>
+    </message>
+    <message>
         <location line="+15"/>
         <source>Analogue 1</source>
         <comment>1312</comment>
@@ -1337,7 +1365,7 @@ Try again.</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-67"/>
         <source>Ready</source>
         <comment>1113</comment>
         <extracomment>Test print screen: status while no label is printing.</extracomment>
@@ -1372,7 +1400,7 @@ Try again.</source>
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+62"/>
         <source>Screenshot saved: %1</source>
         <comment>1450</comment>
         <extracomment>Any screen: short notice over the top of the screen after a screenshot was saved to the USB stick; %1 is the file&apos;s name, such as &quot;Screen 2026-12-21 14-03-22.png&quot;. One line on the screen.</extracomment>
@@ -1393,7 +1421,7 @@ Try again.</source>
         <translation>画面を保存できませんでした。USBドライブを確認してください。</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-56"/>
         <source>Plug a USB device in or pull one out.</source>
         <comment>1127</comment>
         <extracomment>USB connection screen: the status field when the screen opens, before any device has come or gone.</extracomment>
@@ -1413,7 +1441,7 @@ Try again.</source>
         <translation type="vanished">デバイスが取り外されました。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>Reading…</source>
         <comment>1140</comment>
         <extracomment>Error log screen: the first line of the status beside the buttons while the log is still being read.</extracomment>

@@ -284,6 +284,22 @@ const StringTableEntry kStringTable[] = {
     //: USB connection screen: the name of a device that has neither a name nor USB IDs.
     QT_TRANSLATE_NOOP3("StringTable", "Unknown device", "1533"),
 
+    //: Error log screen, the search's on-screen keyboard: the characters of its first page, 40 keys in
+    //: four rows of ten, row by row: the digits, then the letters as your language's keyboard lays them
+    //: out, with the signs a log line holds. Only characters of Windows-1252, no space; every character
+    //: of the English pages must stay on one of the two pages.
+    QT_TRANSLATE_NOOP3("StringTable", "1234567890QWERTYUIOPASDFGHJKL-ZXCVBNM.:/", "1535"),
+    //: Error log screen, the search's on-screen keyboard: the characters of its second page, 40 keys in
+    //: four rows of ten: the digits, then the accented letters and further signs of Windows-1252 (those
+    //: your first page holds may give their place to signs it left out).
+    QT_TRANSLATE_NOOP3("StringTable", "1234567890ÄÖÜßÉÈÊÀÂÇÁÍÓÚÑÅØÆŒÔ()_#%+=,°€", "1536"),
+    //: Error log screen, the search's on-screen keyboard: the page key's text while it turns to the first
+    //: page (one to four characters of it).
+    QT_TRANSLATE_NOOP3("StringTable", "ABC", "1537"),
+    //: Error log screen, the search's on-screen keyboard: the page key's text while it turns to the
+    //: second page (one to four characters of it).
+    QT_TRANSLATE_NOOP3("StringTable", "ÄÖÜ", "1538"),
+
     //: Error log screen: the first line of the status beside the buttons while the log is still being read.
     QT_TRANSLATE_NOOP3("StringTable", "Reading…", "1140"),
     //: Error log screen: the number of lines listed so far (%1, digits only).

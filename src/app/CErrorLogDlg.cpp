@@ -39,22 +39,7 @@ constexpr unsigned kLinesText = 1141;
 constexpr unsigned kSearchingText = 1145;
 constexpr unsigned kMatchesText = 1146;
 
-// The characters of the keyboard's character keys, one page after the other: the letters, then the
-// accented letters and signs of the device's code page; the digits stay on both.
-constexpr std::array<std::u16string_view, 2> kKeyboardPages = {
-    u"1234567890"
-    u"QWERTYUIOP"
-    u"ASDFGHJKL-"
-    u"ZXCVBNM.:/",
-    u"1234567890"
-    u"ÄÖÜßÉÈÊÀÂÇ"
-    u"ÁÍÓÚÑÅØÆŒÔ"
-    u"()_#%+=,°€",
-};
-// The name of each page, on the page key while it turns to that page.
-constexpr std::array<std::u16string_view, 2> kPageNames = {u"ABC", u"ÄÖÜ"};
-static_assert(kKeyboardPages[0].size() == kLastCharacterKey - kFirstCharacterKey + 1);
-static_assert(kKeyboardPages[1].size() == kLastCharacterKey - kFirstCharacterKey + 1);
+static_assert(kSearchKeyboardKeys == kLastCharacterKey - kFirstCharacterKey + 1);
 
 // While the log is still being read, a search that has caught up with the listing looks again this soon.
 constexpr int kListingWaitMs = 5;
@@ -151,6 +136,7 @@ bool CErrorLogDlg::initDialog() {
     m_pIndex = std::make_unique<ErrorLogIndex>();
     bindLongList(kList, m_listLog);
     bindLongList(kMatchList, m_listMatches);
+    m_keyboardPages = searchKeyboardPages();
     ShowKeyboardPage(0);
     control(kShowAllButton).enable(false);
     ShowLines(0, true);
@@ -270,11 +256,10 @@ void CErrorLogDlg::ShowKeyboard(bool shown) {
 
 void CErrorLogDlg::ShowKeyboardPage(int page) {
     m_nKeyboardPage = page;
-    const std::u16string_view keys = kKeyboardPages[static_cast<std::size_t>(page)];
+    const QString& keys = m_keyboardPages[static_cast<std::size_t>(page)].keys;
     for (int id = kFirstCharacterKey; id <= kLastCharacterKey; ++id)
-        control(id).setText(QString(QChar(keys[static_cast<std::size_t>(id - kFirstCharacterKey)])));
-    const std::u16string_view pageKey = kPageNames[static_cast<std::size_t>(1 - page)];
-    control(kPageKey).setText(QString::fromUtf16(pageKey.data(), static_cast<qsizetype>(pageKey.size())));
+        control(id).setText(QString(keys[id - kFirstCharacterKey]));
+    control(kPageKey).setText(m_keyboardPages[static_cast<std::size_t>(1 - page)].name);
 }
 
 QLineEdit* CErrorLogDlg::SearchField() {

@@ -10,11 +10,13 @@
 // lists and the buttons below it, until its Done key.
 #pragma once
 
+#include "app/SearchKeyboard.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LongList.h"
 #include "service/ErrorLogIndex.h"
 
 #include <QString>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -91,6 +93,8 @@ private:
     platform::ui::Control m_staticMatches;
     bool m_bSearching = false; // the field holds a text: the matches are shown
     int m_nKeyboardPage = 0;
+    // The keyboard's pages in the screen's language, taken at opening.
+    std::array<SearchKeyboardPage, 2> m_keyboardPages;
     // Counts the texts searched for; a worker whose text is no longer the field's stops.
     std::atomic<unsigned> m_nSearch = 0;
     std::mutex m_searchMutex;

@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -146,9 +145,11 @@ void CIniFile::ReadTextFile(const QString& path, QString& text) {
             return;
         size = *measured;
     }
-    // Positions in the text are ints: a larger file cannot be addressed and is not read.
-    if (size > 2LL * (INT_MAX - 2))
+    if (size > kMaxFileBytes) {
+        qCWarning(lcFiles, "%s: %lld bytes, more than a settings file holds (%lld): not read",
+                  qPrintable(path), static_cast<long long>(size), static_cast<long long>(kMaxFileBytes));
         return;
+    }
     FileHandle stream =
         FileHandle::open(path, FileHandle::Read, FileHandle::ShareRead, FileHandle::Creation::OpenExisting);
     if (!stream.isOpen())

@@ -17,6 +17,12 @@ using CIniSection = QHash<QString, QString>;
 
 class QMT_SUPPORT_EXPORT CIniFile {
 public:
+    // The largest file read: a device's settings files and its language catalogue hold a few KiB, and
+    // a file a thousand times that size is damaged or not one of them. Reading costs about three times
+    // the file in memory before the first screen, so a larger file is not read at all: it counts as
+    // missing.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
     CIniFile();
     explicit CIniFile(bool translatePathNames);
     // Loads `path` with CIniFile's own LoadIniFile (a subclass's override is not used here).

@@ -438,6 +438,58 @@ TEST_F(ErrorLogScreenTest, TheOnScreenKeyboardTypesIntoTheFieldWhileItHasTheFocu
     });
 }
 
+// The letters as the language's keyboard lays them out; nothing the English pages type is lost.
+TEST_F(ErrorLogScreenTest, TheKeyboardFollowsTheLanguage) {
+    QFile::remove(logPath());
+    struct Language {
+        const char* prefix;
+        QStringList rows;    // page 1's four rows, then page 2's
+        QStringList pageKey; // on page 1, then on page 2
+    };
+    const QStringList qwerty = {"1234567890", "QWERTYUIOP", "ASDFGHJKL-", "ZXCVBNM.:/",
+                                "1234567890", "ÄÖÜßÉÈÊÀÂÇ", "ÁÍÓÚÑÅØÆŒÔ", "()_#%+=,°€"};
+    const Language languages[] = {
+        {"EN_", qwerty, {"ÄÖÜ", "ABC"}},
+        {"DE_",
+         {"1234567890", "QWERTZUIOP", "ASDFGHJKLÖ", "YXCVBNMÄÜß", "1234567890", "-.:/ÉÈÊÀÂÇ", "ÁÍÓÚÑÅØÆŒÔ",
+          "()_#%+=,°€"},
+         {"-.:/", "ABC"}},
+        {"JA_", qwerty, {"ÄÖÜ", "ABC"}},
+    };
+    const QString everyEnglishKey = qwerty.join(QString());
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.prefix);
+        ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), language.prefix));
+        whenRead([&](Dialog& d) {
+            ASSERT_TRUE(ScreenHarness::pumpUntil([&] { return d.window()->isActiveWindow(); }));
+            d.control(kSearchField).setFocus();
+            QStringList rows;
+            QStringList pageKey;
+            for (int page = 0; page < 2; ++page) {
+                for (int row = 0; row < 4; ++row) {
+                    QString keys;
+                    for (int column = 0; column < 10; ++column)
+                        keys += d.control(kFirstCharacterKey + 10 * row + column).text();
+                    rows << keys;
+                }
+                pageKey << d.control(kPageKey).text();
+                EXPECT_TRUE(ScreenHarness::press(d, kPageKey));
+            }
+            EXPECT_EQ(rows, language.rows);
+            EXPECT_EQ(pageKey, language.pageKey);
+            const QString all = rows.join(QString());
+            for (QChar c : everyEnglishKey)
+                EXPECT_TRUE(all.contains(c)) << QString(c).toStdString() << " can be typed";
+            // A German letter on the first page types as any other.
+            const int key = keyFor(d, QChar(u'Z'));
+            ASSERT_NE(key, 0);
+            EXPECT_TRUE(ScreenHarness::press(d, key));
+            EXPECT_EQ(d.control(kSearchField).text(), "Z");
+            EXPECT_TRUE(ScreenHarness::press(d, kDoneKey));
+        });
+    }
+}
+
 TEST_F(ErrorLogScreenTest, TheKeyboardFitsInEveryLanguage) {
     QFile::remove(logPath());
     for (const char* prefix : {"EN_", "DE_", "JA_"}) {

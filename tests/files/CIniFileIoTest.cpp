@@ -147,16 +147,35 @@ TEST_F(CIniFileIo, MillionCharacterLinesAndHugeFiles) {
     CIniFile ini(QStringLiteral("\\long.ini"), false);
     EXPECT_EQ(ini.GetStringValue(L"k"), longValue);
     EXPECT_EQ(ini.GetStringValue(L"after"), text("1"));
+}
 
-    // Hundreds of megabytes: real keys at the start, then zeros (a sparse file) that end the text.
-    const QString big = dev.host(QStringLiteral("big.ini"));
-    {
-        QFile f(big);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(utf16le(text("first=1\r\n")));
-        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
+// A file larger than any settings file counts as missing, however it is made up: real keys at the start
+// and then zeros (a sparse file of gigabytes), or one endless line.
+TEST_F(CIniFileIo, AFileLargerThanASettingsFileCanBeIsNotRead) {
+    const QByteArray keys = utf16le(text("first=1\r\n"));
+    const std::pair<const char*, qint64> cases[] = {
+        {"the largest file read", CIniFile::kMaxFileBytes},
+        {"one byte more", CIniFile::kMaxFileBytes + 1},
+        {"three gigabytes, sparse", 3LL * 1024 * 1024 * 1024},
+    };
+    dev.writeFile(QStringLiteral("good.ini"), utf16le(text("[Fonts]\nface=Arial")));
+    for (const auto& [what, bytes] : cases) {
+        const QString big = dev.host(QStringLiteral("big.ini"));
+        {
+            QFile f(big);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(keys);
+            ASSERT_TRUE(f.resize(bytes));
+        }
+        CIniFile ini(QStringLiteral("\\good.ini"), false);
+        ini.LoadIniFile(QStringLiteral("\\big.ini"));
+        const bool read = bytes <= CIniFile::kMaxFileBytes;
+        EXPECT_EQ(ini.LoadedFilePathName(), read ? QStringLiteral("\\big.ini") : QStringLiteral("\\good.ini"))
+            << what;
+        EXPECT_EQ(ini.GetStringValue(L"first"), read ? text("1") : QString()) << what;
     }
-    CIniFile huge(QStringLiteral("\\big.ini"), false);
-    EXPECT_EQ(huge.GetStringValue(L"first"), text("1"));
-    EXPECT_EQ(huge.NumberOfStringsInCurrentSection(), 1);
+    const QString line(CIniFile::kMaxFileBytes / 2, u'v');
+    dev.writeFile(QStringLiteral("line.ini"), utf16le(text("k=") + line));
+    CIniFile endless(QStringLiteral("\\line.ini"), false);
+    EXPECT_EQ(endless.GetStringValue(L"k"), QString()) << "one line of more than the largest file";
 }

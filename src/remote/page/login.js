@@ -1,8 +1,7 @@
 // The login page: sends the password as JSON and goes to the page once the session cookie is set.
 "use strict";
 
-document.addEventListener("DOMContentLoaded", () => {
-    applyTexts();
+document.addEventListener("DOMContentLoaded", async () => {
     const form = document.getElementById("login");
     const message = document.getElementById("message");
     const button = document.getElementById("submit");
@@ -32,4 +31,12 @@ document.addEventListener("DOMContentLoaded", () => {
         }
         button.disabled = false;
     });
+    try {
+        const answer = await fetch("/api/v1/language", {cache: "no-store"});
+        chooseLanguage((await answer.json()).prefix);
+    } catch (error) {
+        chooseLanguage("EN_");
+    }
+    applyTexts();
+    document.body.dataset.ready = "true";
 });

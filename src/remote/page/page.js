@@ -178,8 +178,8 @@ async function loadHistory() {
     }
     for (const entry of history.entries) {
         const row = body.insertRow();
-        for (const value of [entry.time.replace("T", " "), text(entry.source), entry.after.join(", "),
-                             entry.before.join(", ")])
+        for (const value of [entry.time.replace("T", " "), text(entry.source), entry.after.join(" "),
+                             entry.before.join(" ")])
             row.insertCell().textContent = value;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -24,10 +25,12 @@ protected:
 private:
     void OnBack();
     unsigned ReadCounters();
-    // Each counter, or nothing when its read failed.
-    void ShowLines(std::optional<quint32> first, std::optional<quint32> converted);
+    // Each counter, or nothing when its read failed; the remote service's fingerprint, empty for none.
+    void ShowLines(std::optional<quint32> first, std::optional<quint32> converted,
+                   const QString& fingerprint);
 
     platform::ui::Control m_editVersion;       // 1036
     platform::ui::Control m_editFirstCounter;  // 1037
     platform::ui::Control m_editSecondCounter; // 1038
+    platform::ui::Control m_staticFingerprint; // 1039: the remote service's certificate
 };

@@ -112,3 +112,23 @@ function(qmt_bench name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
     set_property(GLOBAL APPEND PROPERTY QMT_BENCHMARKS ${name})
 endfunction()
+
+# qmt_test_program(VAR TARGET): the path by which a test starts the program TARGET of the build as a child
+# process: the program itself, or in a cross build a launcher beside it that runs it through the build's
+# emulator (the kernel of the build machine cannot run it).
+function(qmt_test_program var target)
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        set(${var} "$<TARGET_FILE:${target}>" PARENT_SCOPE)
+        return()
+    endif()
+    set(launcher ${PROJECT_BINARY_DIR}/emulated/${target})
+    get_property(made GLOBAL PROPERTY QMT_EMULATED_PROGRAMS)
+    if(NOT target IN_LIST made)
+        list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+        file(GENERATE OUTPUT ${launcher}
+            CONTENT "#!/bin/sh\nexec ${emulator} \"$<TARGET_FILE:${target}>\" \"$@\"\n"
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        set_property(GLOBAL APPEND PROPERTY QMT_EMULATED_PROGRAMS ${target})
+    endif()
+    set(${var} ${launcher} PARENT_SCOPE)
+endfunction()

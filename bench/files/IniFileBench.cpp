@@ -1,4 +1,5 @@
-// Loading and saving a settings file of 50,000 keys in 500 sections: CIniFile (UTF-16LE) beside
+// Loading and saving a settings file of 35,000 keys in 350 sections (3.5 MB as UTF-16LE, under the
+// largest file CIniFile reads): CIniFile (UTF-16LE) beside
 // SimpleIni in wide-character mode (the same content as UTF-8) and inih (parse only). The same read and
 // parse as CIniFile's without storing anything stands beside inih too: the rest of a load's time is
 // what the tables of strings cost.
@@ -13,11 +14,12 @@
 #include <QTemporaryDir>
 #include <SimpleIni.h>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <ini.h>
 
 namespace {
 
-constexpr int kSections = 500;
+constexpr int kSections = 350;
 constexpr int kKeysPerSection = 100;
 
 struct Fixture {
@@ -40,6 +42,9 @@ struct Fixture {
         }
         QByteArray utf16("\xFF\xFE", 2);
         platform::appendUtf16Le(utf16, text);
+        // A file beyond the cap would be left unread, and its load would time nothing.
+        if (utf16.size() > CIniFile::kMaxFileBytes)
+            std::abort();
         write(dir.path() + QStringLiteral("/fs/settings.ini"), utf16);
         utf16Path = QStringLiteral("\\settings.ini");
         const QString utf8File = dir.path() + QStringLiteral("/settings-utf8.ini");
@@ -64,7 +69,10 @@ void OursLoad(benchmark::State& state) {
     for (auto _ : state) {
         CIniFile ini;
         ini.LoadIniFile(fixture().utf16Path);
-        benchmark::DoNotOptimize(ini.NumberOfStringsInCurrentSection());
+        if (ini.NumberOfStringsInCurrentSection() != kKeysPerSection) {
+            state.SkipWithError("CIniFile did not load the file");
+            break;
+        }
     }
 }
 

@@ -638,6 +638,13 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Remote service certificate (SHA-256):</source>
+        <comment>1112</comment>
+        <extracomment>Information screen: the line above the SHA-256 fingerprint of the remote service&apos;s certificate (two lines of 16 pairs such as &quot;3A:F1:…&quot; follow), which a technician compares with the browser&apos;s.</extracomment>
+        <translation>リモートサービスの証明書 (SHA-256):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>This number cannot be part of a file name. Nothing was copied.</source>
         <comment>1421</comment>
         <extracomment>Copy to USB: message box when the number holds a character that cannot be part of a file name.</extracomment>

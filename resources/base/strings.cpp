@@ -28,6 +28,9 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable", "Inches printed: ", "1104"),
     //: Information screen: the third line, before the program version (a space and "3.0.0.4" follow).
     QT_TRANSLATE_NOOP3("StringTable", "Program version:", "1105"),
+    //: Information screen: the line above the SHA-256 fingerprint of the remote service's certificate (two
+    //: lines of 16 pairs such as "3A:F1:…" follow), which a technician compares with the browser's.
+    QT_TRANSLATE_NOOP3("StringTable", "Remote service certificate (SHA-256):", "1112"),
 
     //: Copy to USB: message box when the number holds a character that cannot be part of a file name.
     QT_TRANSLATE_NOOP3("StringTable", "This number cannot be part of a file name. Nothing was copied.",

@@ -1,4 +1,4 @@
-// The list of the application's screens.
+// The application's screens, one registration row each, in template order.
 #include "app/ApplicationScreens.h"
 
 #include "app/CErrorLogDlg.h"
@@ -18,20 +18,20 @@
 
 const std::vector<ApplicationScreen>& applicationScreens() {
     static const std::vector<ApplicationScreen> screens = {
-        {CSensorReadDlg::IDD, &CSensorReadDlg::s_class},
-        {CKeyboardLayoutDlg::IDD, &CKeyboardLayoutDlg::s_class},
-        {CSensorCalibrateDlg::IDD, &CSensorCalibrateDlg::s_class},
-        {CPEBCalibrateDlg::IDD, &CPEBCalibrateDlg::s_class},
-        {CPasscodeDlg::IDD, &CPasscodeDlg::s_class},
-        {CErrorLogDlg::IDD, &CErrorLogDlg::s_class},
-        {CUSBDlg::IDD, &CUSBDlg::s_class},
-        {CPreviewDlg::IDD, &CPreviewDlg::s_class},
-        {CPrintDlg::IDD, &CPrintDlg::s_class},
-        {CMainMenuDlg::IDD, &CMainMenuDlg::s_class},
-        {CInfoDlg::IDD, &CInfoDlg::s_class},
-        {CopyToUSBDlg::IDD, &CopyToUSBDlg::s_class},
-        {CCalibrationHistoryDlg::IDD, &CCalibrationHistoryDlg::s_class},
-        {CServiceReportDlg::IDD, &CServiceReportDlg::s_class},
+        registeredScreen<CSensorReadDlg>({1091}),
+        registeredScreen<CKeyboardLayoutDlg>({1097, MenuLock::ShownByCode}),
+        registeredScreen<CSensorCalibrateDlg>({1093, MenuLock::Locked}),
+        registeredScreen<CPEBCalibrateDlg>({1094, MenuLock::Locked}),
+        registeredScreen<CPasscodeDlg>(),
+        registeredScreen<CErrorLogDlg>({1098}),
+        registeredScreen<CUSBDlg>({1101}),
+        registeredScreen<CPreviewDlg>(),
+        registeredScreen<CPrintDlg>({1096, MenuLock::Locked}),
+        registeredScreen<CMainMenuDlg>(),
+        registeredScreen<CInfoDlg>({1035}),
+        registeredScreen<CopyToUSBDlg>({1099, MenuLock::Locked}),
+        registeredScreen<CCalibrationHistoryDlg>(),
+        registeredScreen<CServiceReportDlg>({1102, MenuLock::Locked}),
     };
     return screens;
 }

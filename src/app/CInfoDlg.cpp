@@ -1,10 +1,12 @@
-// The information screen: the counters read on a worker, the three lines handed to the screen at once.
+// The information screen: the counters and the remote service's certificate fingerprint read on a worker,
+// the lines handed to the screen at once.
 #include "app/CInfoDlg.h"
 
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
 #include "service/ProgramVersion.h"
+#include "system/CESystem.h"
 
 using platform::ui::ControlKind;
 using platform::ui::Notification;
@@ -18,6 +20,11 @@ constexpr int kSecondCounterField = 1038;
 constexpr unsigned kFirstCounterText = 1103;
 constexpr unsigned kSecondCounterText = 1104;
 constexpr unsigned kVersionText = 1105;
+constexpr int kFingerprintField = 1039;
+constexpr unsigned kFingerprintText = 1112;
+// Where the remote service keeps its certificate's fingerprint (HKEY_LOCAL_MACHINE).
+const QString kFingerprintKey = QStringLiteral("Software\\KTX\\QMTDiagnostic");
+const QString kFingerprintValue = QStringLiteral("RemoteCertificateFingerprint");
 
 } // namespace
 
@@ -29,6 +36,7 @@ const platform::ui::DialogClass CInfoDlg::s_class = {
     {
         {ControlKind::Button, kBackButton},
         {ControlKind::Edit, kVersionField, kSecondCounterField},
+        {ControlKind::Static, kFingerprintField},
     },
 };
 
@@ -40,6 +48,7 @@ void CInfoDlg::exchangeData(platform::ui::DataExchange& dx) {
     dx.control(kVersionField, m_editVersion);
     dx.control(kFirstCounterField, m_editFirstCounter);
     dx.control(kSecondCounterField, m_editSecondCounter);
+    dx.control(kFingerprintField, m_staticFingerprint);
 }
 
 bool CInfoDlg::initDialog() {
@@ -59,11 +68,20 @@ unsigned CInfoDlg::ReadCounters() {
     const quint32 dpi = CEPrinter::GetPrinterDPI();
     CEPrinter::GetLifetimeInfo(first, second);
     const quint32 converted = second / dpi;
-    post([this, first, converted] { ShowLines(first, converted); });
+    // The remote service writes it on each start; none while it has never run.
+    QString fingerprint;
+    CESystem::GetRegistryString(platform::RegistryRoot::LocalMachine, kFingerprintKey, kFingerprintValue,
+                                fingerprint);
+    post([this, first, converted, fingerprint] { ShowLines(first, converted, fingerprint); });
     return 0;
 }
 
-void CInfoDlg::ShowLines(quint32 first, quint32 converted) {
+void CInfoDlg::ShowLines(quint32 first, quint32 converted, const QString& fingerprint) {
+    // 32 pairs do not fit one line of the screen: 16 on each of two lines below the caption.
+    m_staticFingerprint.setText(fingerprint.isEmpty()
+                                    ? QString()
+                                    : platform::stringResource(kFingerprintText) + u'\n' +
+                                          fingerprint.left(47) + u'\n' + fingerprint.mid(48));
     // Counters are unsigned: one at or above 2^31 is shown as it is, never as a negative number.
     m_editFirstCounter.setText(platform::stringResource(kFirstCounterText) + QString::number(first));
     m_editSecondCounter.setText(platform::stringResource(kSecondCounterText) + QString::number(converted));

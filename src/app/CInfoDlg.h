@@ -5,6 +5,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class CInfoDlg final : public platform::ui::Dialog {
@@ -23,9 +24,10 @@ protected:
 private:
     void OnBack();
     unsigned ReadCounters();
-    void ShowLines(quint32 first, quint32 converted);
+    void ShowLines(quint32 first, quint32 converted, const QString& fingerprint);
 
     platform::ui::Control m_editVersion;       // 1036
     platform::ui::Control m_editFirstCounter;  // 1037
     platform::ui::Control m_editSecondCounter; // 1038
+    platform::ui::Control m_staticFingerprint; // 1039: the remote service's certificate
 };

@@ -19,12 +19,8 @@ protected:
     bool initDialog() override;
 
 private:
-    // Runs a screen modally; its result is ignored.
-    template <class Screen>
-    void OnOpen() {
-        Screen screen;
-        screen.runModal();
-    }
+    // Opens the registered screen of the button `id` (ApplicationScreens.h).
+    void OnScreenButton(int id);
     void OnPasscode();
     void OnExit();
 };

@@ -5,6 +5,7 @@
 #include "app/CInfoDlg.h"
 #include "printer/CEPrinter.h"
 #include "support/EngineProcess.h"
+#include "system/CESystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,28 @@ TEST_F(InfoTest, TheEmulatedPrinterGivesTenSixtySixAndTheVersion) {
     CEPrinter::Create();
     EXPECT_EQ(shownLines(),
               (QStringList{"Labels printed: 10", "Inches printed: 66", "Program version: 3.0.0.4"}));
+}
+
+TEST_F(InfoTest, TheRemoteServicesFingerprintShowsOnceTheServiceHasMadeItsCertificate) {
+    CEPrinter::Create();
+    const auto fingerprintLine = [this] {
+        QString shown;
+        CInfoDlg dlg;
+        harness.whenOpened(CInfoDlg::IDD, [&](Dialog& d) {
+            EXPECT_TRUE(d.waitForWorkers(kCheckMs));
+            shown = d.control(1039).text();
+            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        });
+        dlg.runModal();
+        return shown;
+    };
+    EXPECT_EQ(fingerprintLine(), QString());
+    const QString fingerprint = QStringLiteral("3A:F1:") + QString(QStringLiteral("00:")).repeated(29) + "9C";
+    CESystem::SetRegistryString(platform::RegistryRoot::LocalMachine,
+                                QStringLiteral("Software\\KTX\\QMTDiagnostic"),
+                                QStringLiteral("RemoteCertificateFingerprint"), fingerprint);
+    EXPECT_EQ(fingerprintLine(),
+              "Remote service certificate (SHA-256):\n" + fingerprint.left(47) + '\n' + fingerprint.mid(48));
 }
 
 TEST_F(InfoTest, TheStandInsCountersWithTheSecondInInches) {

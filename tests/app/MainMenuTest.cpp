@@ -1,6 +1,7 @@
 // The main menu: the printer facade's lifetime, the locked buttons, unlocking with the passcode, and the
 // registry flush on exit.
 #include "ScreenTest.h"
+#include "app/ApplicationScreens.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPasscodeDlg.h"
 #include "diagnostics/CPrintDlg.h"
@@ -190,6 +191,27 @@ TEST_F(MainMenuTest, InformationKeyboardLayoutCopyToUsbAndServiceReportOpenTheir
     });
     menu.runModal();
     EXPECT_EQ(harness.openedScreens(), (QList<unsigned>{139, 140, 131, 134, 142, 144}));
+    EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
+}
+
+// The registration rows are the menu: after the passcode every registered button opens its own screen.
+TEST_F(MainMenuTest, EveryRegisteredButtonOpensItsScreen) {
+    CMainMenuDlg menu;
+    QList<unsigned> expected{CMainMenuDlg::IDD, CPasscodeDlg::IDD};
+    harness.whenOpened(CMainMenuDlg::IDD, [&](Dialog& d) {
+        passcode(d, [](Dialog& p) { typeCode(p, "319405"); });
+        for (const ApplicationScreen& screen : applicationScreens()) {
+            if (screen.menu.button == 0)
+                continue;
+            harness.whenOpened(screen.templateId, [](Dialog& s) { s.endDialog(platform::ui::kIdCancel); });
+            EXPECT_TRUE(ScreenHarness::press(d, screen.menu.button)) << screen.menu.button;
+            expected << screen.templateId;
+        }
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    menu.runModal();
+    EXPECT_GE(expected.size(), 12);
+    EXPECT_EQ(harness.openedScreens(), expected);
     EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
 }
 

@@ -5,11 +5,15 @@
 #
 # usage: consume-test.sh BUILD_DIR LIBDIR CONSUMER_SOURCE_DIR "PUBLIC_HEADERS" CXX [FLAG...]
 #   PUBLIC_HEADERS: the library's public headers (absolute, ":"-separated); CXX and FLAGs build the program.
+#   For a cross build, CMAKE_TOOLCHAIN_FILE (which CMake reads), PKG_CONFIG (the pkg-config of its
+#   architecture) and QMT_EMULATOR (the command that runs its programs) come from the environment.
 set -euo pipefail
 
 build=$1 libdir=$2 source=$3 headers=$4 cxx=$5
 shift 5
 flags=("$@")
+pkg_config=${PKG_CONFIG:-pkg-config}
+read -r -a emulator <<<"${QMT_EMULATOR:-}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qmt-consume.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -38,7 +42,7 @@ want=$(printf '\\SD\\store\\settings.ini\nlabel printer \xc3\xa4')
 
 run() {
     local program=$1 got
-    got=$(QMT_DEVICE=$device "$program" '\store\settings.ini' general name) || fail "$program failed"
+    got=$(QMT_DEVICE=$device "${emulator[@]}" "$program" '\store\settings.ini' general name) || fail "$program failed"
     [ "$got" = "$want" ] || fail "$(basename "$program") printed
 $got
 instead of
@@ -54,12 +58,12 @@ run "$work/cmake-build/consumer"
 
 # Through pkg-config: its flags, the C++ standard it names, and nothing of SQLite.
 export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
-libs=$(pkg-config --libs qmtsupport)
+libs=$($pkg_config --libs qmtsupport)
 [[ $libs != *sqlite* ]] || fail "pkg-config hands SQLite to the consumer: $libs"
-standard=$(pkg-config --variable=cxx_standard qmtsupport)
+standard=$($pkg_config --variable=cxx_standard qmtsupport)
 # shellcheck disable=SC2046,SC2086 # pkg-config's output is a list of flags
 "$cxx" "-std=c++$standard" "${flags[@]}" "$source/main.cpp" -o "$work/consumer-pc" \
-    $(pkg-config --cflags qmtsupport) $libs -Wl,-rpath,"$(pkg-config --variable=libdir qmtsupport)" ||
+    $($pkg_config --cflags qmtsupport) $libs -Wl,-rpath,"$($pkg_config --variable=libdir qmtsupport)" ||
     fail "the consumer does not build with pkg-config"
 run "$work/consumer-pc"
 echo "the consumer built and ran both ways against $prefix"

@@ -2,10 +2,11 @@
 # Makes the Debian packages of this build with CPack into a fresh folder and checks their file lists and
 # dependencies (packaging/check-packages).
 #
-# usage: packages-test.sh BUILD_DIR CHECKER PREFIX LIBDIR VERSION
+# usage: packages-test.sh BUILD_DIR CHECKER PREFIX LIBDIR VERSION [ARCH]
 set -euo pipefail
 
 build=$1 checker=$2 prefix=$3 libdir=$4 version=$5
+shift 5
 work=$(mktemp -d "${TMPDIR:-/tmp}/qmt-packages.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 
@@ -14,4 +15,4 @@ if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.l
     echo "FAIL: CPack did not make the packages"
     exit 1
 fi
-"$checker" "$work" "$prefix" "$libdir" "$version"
+"$checker" "$work" "$prefix" "$libdir" "$version" "$@"

@@ -92,7 +92,7 @@ FileHandle FileHandle::open(const QString& cePath, unsigned access, unsigned sha
     }
     const QByteArray host = resolved->hostPath.toLocal8Bit();
     // Opened without truncation first: an open refused for sharing must not destroy the content.
-    const int fd = ::open(host.constData(), openFlags(access, creation), 0644);
+    const int fd = ::open(host.constData(), openFlags(access, creation), creationModes(cePath).file);
     if (fd < 0) {
         setLastFileError(fileErrorFromErrno(errno, FileError::FileNotFound));
         return h;

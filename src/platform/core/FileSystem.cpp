@@ -125,7 +125,7 @@ bool createDirectory(const QString& cePath) {
         return false;
     if (target->exists)
         return fail(FileError::AlreadyExists);
-    if (::mkdir(target->hostPath.toLocal8Bit().constData(), 0755) != 0)
+    if (::mkdir(target->hostPath.toLocal8Bit().constData(), creationModes(cePath).folder) != 0)
         return fail(fileErrorFromErrno(errno, FileError::PathNotFound));
     return succeed();
 }

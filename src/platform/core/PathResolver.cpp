@@ -65,6 +65,13 @@ bool isInside(const QString& canonicalRoot, const QString& canonicalPath) {
 
 } // namespace
 
+CreationModes creationModes(const QString& cePath) {
+    const QStringList parts = cePathComponents(cePath);
+    if (!parts.isEmpty() && parts.first().compare(QLatin1String("store"), Qt::CaseInsensitive) == 0)
+        return {0600, 0700};
+    return {0644, 0755};
+}
+
 QStringList cePathComponents(const QString& cePath) {
     QStringList parts;
     qsizetype start = 0;

@@ -40,6 +40,15 @@ enum class Resolve {
 // Splits a CE path into its non-empty components.
 QStringList cePathComponents(const QString& cePath);
 
+// The modes of what is made in the device's internal store ("\store\"): its files (service counters,
+// calibration history, settings) are the device's own, kept owner-only like the registry hive. Files
+// and folders made anywhere else, the USB stick among them, keep the usual modes.
+struct CreationModes {
+    unsigned file;
+    unsigned folder;
+};
+CreationModes creationModes(const QString& cePath);
+
 // Resolves a CE path; on failure sets the thread's last file error and returns nothing.
 // The root itself ("\") resolves to the file root.
 std::optional<ResolvedPath> resolveCePath(const QString& cePath, Resolve mode);

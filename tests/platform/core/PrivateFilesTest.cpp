@@ -1,6 +1,10 @@
-// Owner-only files and folders: made so, or narrowed when they were there with a wider mode.
+// Owner-only files and folders: made so, or narrowed when they were there with a wider mode; what is made
+// in the device's store is owner-only whatever the umask, what is made elsewhere keeps the usual modes.
 #include "platform/core/PrivateFiles.h"
 
+#include "platform/core/FileHandle.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/StorageFlush.h"
 #include "support/FileMode.h"
 #include "support/TempDevice.h"
 
@@ -60,4 +64,32 @@ TEST(PrivateFiles, FilesAreMadeOrNarrowedToTheOwnerKeepingTheirContent) {
     EXPECT_FALSE(makePrivateFile(dev.dir() + QStringLiteral("/no/such/folder/file")));
     EXPECT_FALSE(makePrivateFile(dev.dir())) << "a folder where the file goes";
     EXPECT_FALSE(narrowExistingFile(dev.dir()));
+}
+
+TEST(PrivateFiles, WhatTheStoreGetsIsOwnerOnlyWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{022}, mode_t{0}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        const ScopedUmask umask(mask);
+        TempDevice dev;
+        dev.makeDir(QStringLiteral("store"));
+        dev.makeDir(QStringLiteral("Hard Disk"));
+        for (const char* root : {"store", "Hard Disk"}) {
+            const bool store = QLatin1String(root) == QLatin1String("store");
+            const QString ce = u'\\' + QLatin1String(root);
+            ASSERT_TRUE(createDirectory(ce + QStringLiteral("\\Folder")));
+            ASSERT_TRUE(writeFileThrough(ce + QStringLiteral("\\Folder\\Written.txt"), "text"));
+            ASSERT_TRUE(copyFileDurably(ce + QStringLiteral("\\Folder\\Written.txt"),
+                                        ce + QStringLiteral("\\Copied.txt")));
+            const FileHandle opened =
+                FileHandle::open(ce + QStringLiteral("\\Opened.txt"), FileHandle::Write,
+                                 FileHandle::ShareNone, FileHandle::Creation::CreateNew);
+            ASSERT_TRUE(opened.isOpen());
+            const int file = store ? 0600 : 0644 & ~static_cast<int>(mask);
+            const int folder = store ? 0700 : 0755 & ~static_cast<int>(mask);
+            EXPECT_EQ(fileMode(dev.host(QLatin1String(root) + QStringLiteral("/Folder"))), folder) << root;
+            for (const char* name : {"/Folder/Written.txt", "/Copied.txt", "/Opened.txt"})
+                EXPECT_EQ(fileMode(dev.host(QLatin1String(root) + QLatin1String(name))), file)
+                    << root << name;
+        }
+    }
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     enum class Kind { Cookie, Bearer };
-    void login(const QHttpServerRequest& request, Kind kind, RemoteServer::Answer answer);
+    void login(const QHttpServerRequest& request, Kind kind, const RemoteServer::Answer& answer);
     void finish(const QHostAddress& address, bool right, Kind kind, const RemoteServer::Answer& answer);
     QByteArray cookie(const QByteArray& token, qint64 maxAgeSeconds) const;
 

@@ -27,7 +27,7 @@ public:
     StoreRoutes& operator=(const StoreRoutes&) = delete;
 
 private:
-    void report(const QString& number, RemoteServer::Answer answer);
+    void report(const QString& number, const RemoteServer::Answer& answer);
 
     QThreadPool m_pool;
     ErrorLogPages m_log; // the worker's own

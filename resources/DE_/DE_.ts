@@ -1478,7 +1478,49 @@ Bitte erneut versuchen.</translation>
         <translation>Bildschirmfoto wird gespeichert…</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>no printer: emulated values</source>
+        <comment>1600</comment>
+        <extracomment>Every screen: a short line at the right of the title while no printer driver was found and the printer&apos;s values shown are made up by the program (keep it short: about 30 characters).</extracomment>
+        <translation>kein Drucker: emulierte Werte</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>printer not answering</source>
+        <comment>1601</comment>
+        <extracomment>Every screen: a short line at the right of the title while the printer does not answer (about 30 characters).</extracomment>
+        <translation>Drucker antwortet nicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>reading the printer...</source>
+        <comment>1602</comment>
+        <extracomment>Every screen: a short line at the right of the title while the screen waits for the printer&apos;s answer (about 30 characters).</extracomment>
+        <translation>Drucker wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No label was printed: the printer is not connected or did not answer.</source>
+        <comment>1603</comment>
+        <extracomment>Test print: message box when the label could not be printed because no printer answered.</extracomment>
+        <translation>Es wurde kein Etikett gedruckt: Der Drucker ist nicht verbunden oder hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The keyboard layout was not set: the printer is not connected or did not answer.</source>
+        <comment>1604</comment>
+        <extracomment>Keyboard layout screen: message box when the layout could not be sent to the printer&apos;s keyboard.</extracomment>
+        <translation>Das Tastaturlayout wurde nicht eingestellt: Der Drucker ist nicht verbunden oder hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The values have not been sent to the printer: the printer is not connected or did not answer.</source>
+        <comment>1605</comment>
+        <extracomment>Engine geometry calibration: message box when the values could not be sent to the printer.</extracomment>
+        <translation>Die Werte wurden nicht an den Drucker gesendet: Der Drucker ist nicht verbunden oder hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Enter a whole number.</source>
         <comment>61712</comment>
         <extracomment>Any screen: message box when a field that takes a whole number holds something else.</extracomment>

@@ -335,6 +335,29 @@ const StringTableEntry kStringTable[] = {
     //: One line.
     QT_TRANSLATE_NOOP3("StringTable", "Saving the screenshot…", "1453"),
 
+    //: Every screen: a short line at the right of the title while no printer driver was found and the
+    //: printer's values shown are made up by the program (keep it short: about 30 characters).
+    QT_TRANSLATE_NOOP3("StringTable", "no printer: emulated values", "1600"),
+    //: Every screen: a short line at the right of the title while the printer does not answer (about 30
+    //: characters).
+    QT_TRANSLATE_NOOP3("StringTable", "printer not answering", "1601"),
+    //: Every screen: a short line at the right of the title while the screen waits for the printer's
+    //: answer (about 30 characters).
+    QT_TRANSLATE_NOOP3("StringTable", "reading the printer...", "1602"),
+    //: Test print: message box when the label could not be printed because no printer answered.
+    QT_TRANSLATE_NOOP3("StringTable", "No label was printed: the printer is not connected or did not answer.",
+                       "1603"),
+    //: Keyboard layout screen: message box when the layout could not be sent to the printer's keyboard.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The keyboard layout was not set: the printer is not connected or did not answer.",
+                       "1604"),
+    //: Engine geometry calibration: message box when the values could not be sent to the printer.
+    QT_TRANSLATE_NOOP3(
+        "StringTable",
+        "The values have not been sent to the printer: the printer is not connected or did not "
+        "answer.",
+        "1605"),
+
     //: Any screen: message box when a field that takes a whole number holds something else.
     QT_TRANSLATE_NOOP3("StringTable", "Enter a whole number.", "61712"),
     //: Any screen: message box when a field that takes a whole number of zero or more holds something else.

@@ -66,25 +66,35 @@ unsigned CInfoDlg::ReadCounters() {
     quint32 first = 0;
     quint32 second = 0;
     const quint32 dpi = CEPrinter::GetPrinterDPI();
+    const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
     CEPrinter::GetLifetimeInfo(first, second);
-    const quint32 converted = second / dpi;
+    // A read that failed shows as failed, not as the zeros it left.
+    std::optional<quint32> labels, inches;
+    if (CEPrinter::FailedRequestsOnThisThread() == failures) {
+        labels = first;
+        inches = second / dpi;
+    }
     // The remote service writes it on each start; none while it has never run.
     QString fingerprint;
     CESystem::GetRegistryString(platform::RegistryRoot::LocalMachine, kFingerprintKey, kFingerprintValue,
                                 fingerprint);
-    post([this, first, converted, fingerprint] { ShowLines(first, converted, fingerprint); });
+    post([this, labels, inches, fingerprint] { ShowLines(labels, inches, fingerprint); });
     return 0;
 }
 
-void CInfoDlg::ShowLines(quint32 first, quint32 converted, const QString& fingerprint) {
+void CInfoDlg::ShowLines(std::optional<quint32> first, std::optional<quint32> converted,
+                         const QString& fingerprint) {
     // 32 pairs do not fit one line of the screen: 16 on each of two lines below the caption.
     m_staticFingerprint.setText(fingerprint.isEmpty()
                                     ? QString()
                                     : platform::stringResource(kFingerprintText) + u'\n' +
                                           fingerprint.left(47) + u'\n' + fingerprint.mid(48));
     // Counters are unsigned: one at or above 2^31 is shown as it is, never as a negative number.
-    m_editFirstCounter.setText(platform::stringResource(kFirstCounterText) + QString::number(first));
-    m_editSecondCounter.setText(platform::stringResource(kSecondCounterText) + QString::number(converted));
+    const auto shown = [](std::optional<quint32> value) {
+        return value ? QString::number(*value) : QStringLiteral("-");
+    };
+    m_editFirstCounter.setText(platform::stringResource(kFirstCounterText) + shown(first));
+    m_editSecondCounter.setText(platform::stringResource(kSecondCounterText) + shown(converted));
     m_editVersion.setText(platform::stringResource(kVersionText) + u' ' +
                           QString::fromUtf16(kProgramVersion));
 }

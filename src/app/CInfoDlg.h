@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class CInfoDlg final : public platform::ui::Dialog {
 public:
@@ -24,7 +25,9 @@ protected:
 private:
     void OnBack();
     unsigned ReadCounters();
-    void ShowLines(quint32 first, quint32 converted, const QString& fingerprint);
+    // Each counter, or nothing when its read failed; the remote service's fingerprint, empty for none.
+    void ShowLines(std::optional<quint32> first, std::optional<quint32> converted,
+                   const QString& fingerprint);
 
     platform::ui::Control m_editVersion;       // 1036
     platform::ui::Control m_editFirstCounter;  // 1037

@@ -2,8 +2,9 @@
 // the buttons from the printer's answer.
 #include "app/CKeyboardLayoutDlg.h"
 
-#include "platform/core/WaitCursor.h"
+#include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "printer/CEPrinter.h"
 
 using platform::ui::ControlKind;
@@ -17,6 +18,8 @@ constexpr int kTestField = 1010;
 constexpr int kBackButton = 1034;
 // The button shown for a layout the printer reports outside 0 to 6.
 constexpr std::size_t kUnknownLayoutButton = 1;
+constexpr unsigned kReadingThePrinter = 1602;
+constexpr unsigned kLayoutNotSet = 1604;
 
 } // namespace
 
@@ -46,26 +49,57 @@ void CKeyboardLayoutDlg::exchangeData(platform::ui::DataExchange& dx) {
 
 bool CKeyboardLayoutDlg::initDialog() {
     Dialog::initDialog();
-    ShowCurrentLayout();
+    for (platform::ui::Control& button : m_layoutButtons)
+        button.setChecked(false);
+    // Read once the screen is on show, so that a slow printer holds up nothing.
+    afterOpening([this] {
+        std::optional<quint32> layout;
+        if (waitFor([&] { layout = ReadLayout(); }, kReadingThePrinter))
+            ShowLayout(layout);
+    });
     return true;
 }
 
+std::optional<quint32> CKeyboardLayoutDlg::ReadLayout() {
+    const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
+    const quint32 layout = CEPrinter::GetKeyboardLayout();
+    if (CEPrinter::FailedRequestsOnThisThread() != failures)
+        return std::nullopt;
+    return layout;
+}
+
 void CKeyboardLayoutDlg::OnLayout(int id) {
-    const platform::WaitCursor wait; // two driver requests
     auto layout = static_cast<eKeyboardLayout_t>(id - kFirstLayoutButton);
-    CEPrinter::SetKeyboardLayout(layout);
+    bool set = false;
+    std::optional<quint32> shown;
+    const bool open = waitFor(
+        [&] {
+            // Set only when a printer took it: without one the facade does nothing at all.
+            const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
+            CEPrinter::SetKeyboardLayout(layout);
+            set = CEPrinter::GetLinkState() != PrinterLinkState::NotConnected &&
+                  CEPrinter::FailedRequestsOnThisThread() == failures;
+            shown = ReadLayout();
+        },
+        kReadingThePrinter);
+    if (!open)
+        return;
     m_editTest.setText(QString());
     m_editTest.setFocus();
-    ShowCurrentLayout();
+    ShowLayout(shown);
+    if (!set)
+        platform::ui::messageBox(platform::stringResource(kLayoutNotSet),
+                                 platform::ui::MessageIcon::Stop);
 }
 
 void CKeyboardLayoutDlg::OnBack() {
     onCancel();
 }
 
-void CKeyboardLayoutDlg::ShowCurrentLayout() {
+void CKeyboardLayoutDlg::ShowLayout(std::optional<quint32> layout) {
     for (platform::ui::Control& button : m_layoutButtons)
         button.setChecked(false);
-    const quint32 layout = CEPrinter::GetKeyboardLayout();
-    m_layoutButtons[layout < m_layoutButtons.size() ? layout : kUnknownLayoutButton].setChecked(true);
+    // A layout that could not be read checks no button.
+    if (layout)
+        m_layoutButtons[*layout < m_layoutButtons.size() ? *layout : kUnknownLayoutButton].setChecked(true);
 }

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationScreens.h"
 #include "app/CPasscodeDlg.h"
+#include "diagnostics/PrinterLinkNotice.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kPasscodeButton = 1092;
 constexpr int kExitButton = 1034;
+constexpr unsigned kReadingThePrinter = 1602;
 // The buttons of the registered screens are among these.
 constexpr int kFirstScreenButton = 1000;
 constexpr int kLastScreenButton = 1999;
@@ -54,6 +56,7 @@ const platform::ui::DialogClass CMainMenuDlg::s_class = {
 CMainMenuDlg::CMainMenuDlg() : Dialog(IDD, s_class) {}
 
 CMainMenuDlg::~CMainMenuDlg() {
+    stopShowingPrinterLink();
     CEPrinter::Destroy();
 }
 
@@ -61,9 +64,11 @@ void CMainMenuDlg::exchangeData(platform::ui::DataExchange&) {}
 
 bool CMainMenuDlg::initDialog() {
     Dialog::initDialog();
-    CEPrinter::Create();
     for (int id : screenButtons({MenuLock::Locked}))
         control(id).show(false);
+    showPrinterLinkOnScreens();
+    // The facade reads the printer as it is made: the menu is on show meanwhile, whatever the driver does.
+    afterOpening([this] { waitFor([] { CEPrinter::Create(); }, kReadingThePrinter); });
     return true;
 }
 

@@ -42,6 +42,16 @@ enum Source { ResultsFile, Printer, Defaults };
 
 constexpr unsigned kAllWithinAndSent = 1111;
 constexpr unsigned kNotSent = 1130;
+constexpr unsigned kReadingThePrinter = 1602;
+constexpr unsigned kNoPrinterNotSent = 1605;
+
+// Runs `call` and tells whether every driver request it made on this thread was answered.
+template <typename Call>
+bool answered(Call&& call) {
+    const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
+    call();
+    return CEPrinter::FailedRequestsOnThisThread() == failures;
+}
 
 const QString kSettingsFile = QStringLiteral("\\boot\\QMTDiagnostic.ini");
 const QString kSettingsSection = QStringLiteral("General");
@@ -147,17 +157,18 @@ bool CPEBCalibrateDlg::initDialog() {
 }
 
 unsigned CPEBCalibrateDlg::ReadPrinterValues() {
-    const QuartzSensorVariables record = CEPrinter::GetPEBDimensions();
+    QuartzSensorVariables record;
+    const bool read = answered([&] { record = CEPrinter::GetPEBDimensions(); });
     // Carried out on the UI thread while this opening lasts; dropped once the screen has closed.
-    post([this, record] { PrinterValuesRead(record); });
+    post([this, record, read] { PrinterValuesRead(record, read); });
     return 0;
 }
 
-void CPEBCalibrateDlg::PrinterValuesRead(const QuartzSensorVariables& record) {
+void CPEBCalibrateDlg::PrinterValuesRead(const QuartzSensorVariables& record, bool read) {
     m_record = record;
     m_printerValues = fiveValues(record);
     ValuesLoaded(CalibrationSource::Printer);
-    ShowValues();
+    ShowValues(read);
     m_bFirstReadDone = true;
     control(kApplyButton).enable(true);
     control(kLoadButton).enable(true);
@@ -165,19 +176,29 @@ void CPEBCalibrateDlg::PrinterValuesRead(const QuartzSensorVariables& record) {
     m_wait.reset();
 }
 
-void CPEBCalibrateDlg::ShowValues() {
+void CPEBCalibrateDlg::ShowValues(bool read) {
+    // Values that could not be read show as failed, not as zeros.
     for (int i = 0; i < 5; ++i)
-        m_editValues[i].setText(QString::asprintf("%ld", static_cast<long>(m_record.word(i))));
+        m_editValues[i].setText(!read ? QStringLiteral("-")
+                                      : QString::asprintf("%ld", static_cast<long>(m_record.word(i))));
 }
 
 void CPEBCalibrateDlg::OnLoadValues() {
     if (!m_bFirstReadDone)
         return;
     if (m_radioSource[Printer].isChecked()) {
-        const platform::WaitCursor wait;
-        m_record = CEPrinter::GetPEBDimensions();
+        QuartzSensorVariables record;
+        bool read = false;
+        if (!waitFor([&] { read = answered([&] { record = CEPrinter::GetPEBDimensions(); }); },
+                     kReadingThePrinter))
+            return;
+        m_record = record;
         m_printerValues = fiveValues(m_record);
         ValuesLoaded(CalibrationSource::Printer);
+        if (!read) {
+            ShowValues(false);
+            return; // nothing read, nothing to check or send
+        }
     } else if (m_radioSource[ResultsFile].isChecked()) {
         platform::FileException error;
         if (!ReadResultsFile(m_record, &error)) {
@@ -212,11 +233,21 @@ void CPEBCalibrateDlg::OnApplyValues() {
         platform::ui::messageBox(platform::stringResource(kNotSent), MessageIcon::Stop);
         return;
     }
-    {
-        const platform::WaitCursor wait;
-        CEPrinter::SetPEBDimensions(m_record);
-        RecordSent();
+    // Sent only when a printer took it: without one the facade does nothing, and no history line is due.
+    bool sent = false;
+    QuartzSensorVariables record = m_record;
+    if (!waitFor(
+            [&] {
+                sent = answered([&] { CEPrinter::SetPEBDimensions(record); }) &&
+                       CEPrinter::GetLinkState() != PrinterLinkState::NotConnected;
+            },
+            kReadingThePrinter))
+        return;
+    if (!sent) {
+        platform::ui::messageBox(platform::stringResource(kNoPrinterNotSent), MessageIcon::Stop);
+        return;
     }
+    RecordSent();
     platform::ui::messageBox(platform::stringResource(kAllWithinAndSent), MessageIcon::Information);
 }
 

@@ -40,9 +40,11 @@ protected:
 private:
     // The body of the read at opening (on the worker): the printer's record, handed to the screen.
     unsigned ReadPrinterValues();
-    void PrinterValuesRead(const QuartzSensorVariables& record);
+    // The printer's record from the opening's read; `read` false when the read failed.
+    void PrinterValuesRead(const QuartzSensorVariables& record, bool read);
 
-    void ShowValues();
+    // The record's five values in the fields, or "-" in each when they could not be read.
+    void ShowValues(bool read = true);
     void OnLoadValues();
     void OnApplyValues();
     void OnHistory();

@@ -37,6 +37,7 @@ constexpr unsigned kPrintingOne = 1114;
 constexpr unsigned kPrintingContinuously = 1115;
 constexpr unsigned kCounterPrefix = 1116;
 constexpr unsigned kStopping = 1117;
+constexpr unsigned kNoLabelPrinted = 1603;
 constexpr unsigned kNextLabelIn = 1531;
 
 // Slider 1083's positions 1 to 15 to the cell size in dots.
@@ -94,8 +95,10 @@ void CPrintDlg::exchangeData(platform::ui::DataExchange& dx) {
 
 bool CPrintDlg::initDialog() {
     Dialog::initDialog();
-    CEPrinter::SetMessagingWindow(kNoWindow);
+    // Sent once the screen is on show, so that a slow printer holds up nothing.
+    afterOpening([this] { waitFor([] { CEPrinter::SetMessagingWindow(kNoWindow); }); });
     m_bStopRequest = false;
+    m_bJobFailed = false;
     m_bCancelRequest = false;
     m_bRunActive = false;
     m_bClosing = false;
@@ -113,7 +116,8 @@ bool CPrintDlg::initDialog() {
     m_nCellSize = kCellSizes[7];
     ShowPositions();
     SetStatus(kIdle);
-    if (!m_raster.Create(CEPrinter::GetRasterWidth(), kBitmapLines)) {
+    m_nRasterWidth = CEPrinter::GetRasterWidth();
+    if (!m_raster.Create(m_nRasterWidth, kBitmapLines)) {
         platform::ui::messageBox(CLabelRaster::CreateFailedMessage());
         endDialog(platform::ui::kIdCancel);
     }
@@ -167,9 +171,11 @@ void CPrintDlg::OnPrint() {
             const platform::WaitCursor wait;
             PrintOneLabel(true);
             const QDeadlineTimer pause(m_pauses.afterSingleLabelMs, Qt::PreciseTimer);
-            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing; }, pause);
+            KeepScreenAliveUntil([&] { return pause.hasExpired() || m_bClosing || m_bJobFailed; }, pause);
         }
         EndRun();
+        if (m_bJobFailed && !m_bClosing)
+            NoLabelPrinted();
     } else if (continuous) {
         // The stop request stays as cleared above: a stop pressed before the thread runs still counts.
         BeginRun();
@@ -198,10 +204,23 @@ unsigned CPrintDlg::RunContinuous() {
         ++counter;
         m_staticCounter.setText(m_strStatus[kCounterPrefix - kIdle] + QString::number(counter));
         PrintOneLabel(false);
+        // A label that the printer did not take ends the run: the next would fare no better.
+        if (m_bJobFailed)
+            break;
         CountDownPause();
     }
-    post([this] { EndRun(); });
+    post([this] {
+        EndRun();
+        if (m_bJobFailed)
+            NoLabelPrinted();
+    });
     return 0;
+}
+
+void CPrintDlg::NoLabelPrinted() {
+    m_bJobFailed = false;
+    platform::ui::messageBox(platform::stringResource(kNoLabelPrinted),
+                             platform::ui::MessageIcon::Stop);
 }
 
 void CPrintDlg::CountDownPause() {
@@ -235,6 +254,13 @@ unsigned CPrintDlg::RunPrintJob() {
 }
 
 void CPrintDlg::PrintLabel() {
+    // A printer of another width since the screen opened (a reconnect) would read past the label's
+    // lines: no label then.
+    if (CEPrinter::GetRasterWidth() != m_nRasterWidth) {
+        m_bJobFailed = true;
+        return;
+    }
+    const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
     m_raster.SetJob(m_nLinesPerLabel, m_nJobCellSize);
     CEPrinter::SetPrintSpeed(kPrintSpeed);
     CEPrinter::SetRastersBeforePrint(kRastersBeforePrint);
@@ -251,6 +277,10 @@ void CPrintDlg::PrintLabel() {
         }
     }
     CEPrinter::EndPage();
+    // The label was printed only when a printer took the job up to its page's end; a failed done check
+    // below does not undo that.
+    m_bJobFailed = CEPrinter::GetLinkState() == PrinterLinkState::NotConnected ||
+                   CEPrinter::FailedRequestsOnThisThread() != failures;
     // A done check whose requests fail counts as done, so a driver that has gone away ends the wait.
     do {
         sleepOrStop(m_pauses.doneCheckMs);
@@ -262,11 +292,8 @@ void CPrintDlg::OnStop() {
     m_bStopRequest = true;
     m_bCancelRequest = true;
     SetStatus(kStopping);
-    repaintNow();
-    {
-        const platform::WaitCursor wait;
-        CEPrinter::CancelPrinting();
-    }
+    if (!waitFor([] { CEPrinter::CancelPrinting(); }))
+        return;
     // A run still ending its label (and pause) shows that it is stopping until it has ended.
     if (!m_bRunActive)
         SetStatus(kIdle);
@@ -276,7 +303,7 @@ void CPrintDlg::OnStop() {
 }
 
 void CPrintDlg::OnCut() {
-    CEPrinter::DoSingleCut();
+    waitFor([] { CEPrinter::DoSingleCut(); });
 }
 
 void CPrintDlg::OnPreview() {

@@ -81,6 +81,8 @@ private:
     // Has the waiting loop ask its `done` again (any thread; nothing without a waiting loop).
     void WakeAliveLoop();
     void SetStatus(unsigned id);
+    // Says that the run's last label was not printed, and clears that (UI thread).
+    void NoLabelPrinted();
 
     Pauses m_pauses;
     platform::ui::Control m_buttonPrint;
@@ -104,8 +106,10 @@ private:
 
     std::atomic<bool> m_bStopRequest = false;
     std::atomic<bool> m_bCancelRequest = false;
-    bool m_bRunActive = false; // UI thread
-    bool m_bClosing = false;   // UI thread: set once closing has begun
+    std::atomic<bool> m_bJobFailed = false; // the last label's job: no printer took it
+    int m_nRasterWidth = 0;                 // the printer's raster width when the screen opened
+    bool m_bRunActive = false;              // UI thread
+    bool m_bClosing = false;                // UI thread: set once closing has begun
     CLabelRaster m_raster;
     platform::Event m_jobFinished{platform::Event::Reset::Auto};
     // The loop of KeepScreenAliveUntil while it runs and its condition; the loop's pointer is read by

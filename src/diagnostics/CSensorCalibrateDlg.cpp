@@ -3,7 +3,6 @@
 #include "diagnostics/CSensorCalibrateDlg.h"
 
 #include "platform/core/ResourceSource.h"
-#include "platform/core/WaitCursor.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
 
@@ -102,16 +101,17 @@ void CSensorCalibrateDlg::OnNext() {
 }
 
 void CSensorCalibrateDlg::OnCalibrate() {
-    const platform::WaitCursor wait;
     control(kCalibrateButton).enable(false);
     m_staticStatus.setText(platform::stringResource(kInProgress));
-    repaintNow();
     quint32 mask = 0;
     for (std::size_t i = 0; i < kSensors.size(); ++i) {
         if (m_checkSensors[i].isChecked())
             mask += kSensors[i].bit;
     }
-    const quint32 result = CEPrinter::CalibrateSensors(mask);
+    // The calibration takes up to a minute: the screen goes on meanwhile, and Back closes it after.
+    quint32 result = 0;
+    if (!waitFor([&] { result = CEPrinter::CalibrateSensors(mask); }))
+        return;
     m_staticStatus.setText(platform::stringResource(result != 0 ? kDone : kFailed));
     // A sensor that was not chosen shows its second text, whatever the printer says of it.
     for (std::size_t i = kSensors.size(); i-- > 0;) {

@@ -4,7 +4,6 @@
 #include "diagnostics/CSensorReadDlg.h"
 
 #include "platform/core/PrintFormat.h"
-#include "platform/core/WaitCursor.h"
 #include "platform/core/WorkerThread.h"
 #include "service/SensorReading.h"
 
@@ -27,6 +26,7 @@ constexpr int kTemperatureField = 1056;
 constexpr int kLiveSwitch = 1310;
 constexpr int kTracePane = 1311;
 constexpr int kPauseMs = 100;
+constexpr unsigned kReadingThePrinter = 1602;
 
 // Each state bit with the indicator checked when it is set and the one checked when it is clear.
 struct Indicator {
@@ -100,28 +100,38 @@ bool CSensorReadDlg::initDialog() {
 }
 
 void CSensorReadDlg::OnRead() {
-    // The reads and pauses hold the UI thread; the screen is repainted only when they are done.
-    const platform::WaitCursor wait;
-    const std::optional<SensorReading> reading = SensorReading::take([this] {
-        m_pause(kPauseMs);
-        return true;
-    });
-    if (reading)
+    // The reads and pauses run in the order of the read button's steps while the screen goes on.
+    std::optional<SensorReading> reading;
+    const bool open = waitFor(
+        [&] {
+            reading = SensorReading::take([this] {
+                m_pause(kPauseMs);
+                return true;
+            });
+        },
+        kReadingThePrinter);
+    if (open && reading)
         Show(*reading);
 }
 
 void CSensorReadDlg::Show(const SensorReading& reading) {
+    // A read that failed shows as failed: no indicator of the pair, "-" in a field.
     for (const Indicator& indicator : kIndicators) {
         const bool set = (reading.bits & indicator.bit) != 0;
-        control(set ? indicator.set : indicator.clear).setChecked(true);
+        control(set ? indicator.set : indicator.clear).setChecked(reading.bitsRead);
         control(set ? indicator.clear : indicator.set).setChecked(false);
     }
-    control(kFirstAnalogueField).setText(twoDecimals(reading.firstScaled()));
-    control(kSecondAnalogueField).setText(twoDecimals(reading.secondScaled()));
-    control(kTemperatureField).setText(platform::printFormat("%4.2f\u00B0C", reading.temperature));
+    const QString failed = QStringLiteral("-");
+    control(kFirstAnalogueField).setText(reading.cellRead ? twoDecimals(reading.firstScaled()) : failed);
+    control(kSecondAnalogueField).setText(reading.cellRead ? twoDecimals(reading.secondScaled()) : failed);
+    control(kTemperatureField)
+        .setText(reading.temperatureRead ? platform::printFormat("%4.2f\u00B0C", reading.temperature)
+                                         : failed);
     for (int i = 0; i < 5; ++i)
         control(kFirstGeometryField + i)
-            .setText(QString::asprintf("%ld", static_cast<long>(reading.geometry.word(i))));
+            .setText(reading.geometryRead
+                         ? QString::asprintf("%ld", static_cast<long>(reading.geometry.word(i)))
+                         : failed);
 }
 
 void CSensorReadDlg::OnLive() {
@@ -163,7 +173,11 @@ unsigned CSensorReadDlg::LiveReads() {
 
 void CSensorReadDlg::LiveReadingTaken(const SensorReading& reading, qint64 ms) {
     Show(reading);
-    m_trace.AddSample(ms, reading.firstScaled(), reading.secondScaled());
+    // A failed read is no point of the trace: the line breaks there.
+    if (reading.cellRead)
+        m_trace.AddSample(ms, reading.firstScaled(), reading.secondScaled());
+    else
+        m_trace.BreakLine();
 }
 
 void CSensorReadDlg::LiveEnded() {

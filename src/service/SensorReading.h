@@ -19,6 +19,12 @@ struct SensorReading {
     quint32 secondAnalogue = 0; // the memory-cell word at byte offset 264
     double temperature = 0.0;
     QuartzSensorVariables geometry;
+    // Which of the four reads the printer answered; a value whose read failed is the request's fallback,
+    // no reading, and is shown as failed.
+    bool bitsRead = true;
+    bool cellRead = true; // both analogue words
+    bool temperatureRead = true;
+    bool geometryRead = true;
 
     // The analogue words in display units: the raw word times the full scale, then times the double
     // nearest to 1/1023.

@@ -102,10 +102,10 @@ TEST_F(InfoTest, CountersPastTwoToTheThirtyFirstAreShownAsTheyAre) {
     EXPECT_EQ(shown[1], "Inches printed: 14316557");
 }
 
-TEST_F(InfoTest, AFailingDriverGivesTwoLinesEndingInZero) {
+TEST_F(InfoTest, AFailingDriverGivesTwoLinesEndingInADashNotAZero) {
     startPrinter("1234,600000,9", {QStringLiteral("--fail"), QString::number(kLifetimeRequest)});
     EXPECT_EQ(shownLines(),
-              (QStringList{"Labels printed: 0", "Inches printed: 0", "Program version: 3.0.0.4"}));
+              (QStringList{"Labels printed: -", "Inches printed: -", "Program version: 3.0.0.4"}));
 }
 
 TEST_F(InfoTest, TheScreenShowsAtOnceAndBackBeforeTheAnswerClosesCleanly) {

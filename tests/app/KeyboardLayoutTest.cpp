@@ -1,6 +1,7 @@
 // The keyboard layout screen on the real templates: the buttons redrawn from what the printer reports
 // (the emulated printer, the driver stand-in, a stand-in reporting a layout above 6), exactly one button
-// selected after every redraw, the test field emptied and focused after every press.
+// selected after every redraw (none when the read failed), the test field emptied and focused after every
+// press, a layout that no printer took said to be not set.
 #include "ScreenTest.h"
 #include "app/CKeyboardLayoutDlg.h"
 #include "printer/CEPrinter.h"
@@ -52,13 +53,45 @@ protected:
     EngineProcess engine{QStringLiteral(QMT_ENGINE_PATH)};
 };
 
-TEST_F(KeyboardLayoutTest, WithoutAPrinterTheFirstLayoutStays) {
+const QString kNotSet =
+    QStringLiteral("The keyboard layout was not set: the printer is not connected or did not answer.");
+
+TEST_F(KeyboardLayoutTest, WithoutAPrinterTheFirstLayoutStaysAndIsSaidToBeNotSet) {
     CEPrinter::Create();
-    run([](Dialog& d) {
+    run([this](Dialog& d) {
         EXPECT_EQ(selected(d), QList<int>{1067});
         choose(d, 1070);
         EXPECT_EQ(selected(d), QList<int>{1067}) << "the printer reports 0, whatever was pressed";
+        ASSERT_EQ(harness.boxes().size(), 1);
+        EXPECT_EQ(harness.boxes()[0].text, kNotSet);
     });
+}
+
+// A set the keyboard refuses is not set; a read that fails selects no button rather than the first.
+TEST_F(KeyboardLayoutTest, ARefusedSetIsSaidAndAFailedReadSelectsNoButton) {
+    const struct {
+        const char* fail;
+        QList<int> selectedAfter;
+        int boxes;
+    } cases[] = {
+        {"0x000B5F40", {1067}, 1}, // the set refused: the printer's layout stays in view
+        {"0x000B5F44", {}, 0},     // the read refused: the set went through, but nothing to show
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fail);
+        startPrinter({QStringLiteral("--fail"), QString::fromLatin1(c.fail)});
+        const qsizetype boxesBefore = harness.boxes().size();
+        run([&](Dialog& d) {
+            choose(d, 1070);
+            EXPECT_EQ(selected(d), c.selectedAfter);
+        });
+        EXPECT_EQ(harness.boxes().size() - boxesBefore, c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(harness.boxes().last().text, kNotSet);
+        }
+        CEPrinter::Destroy();
+        ASSERT_EQ(engine.stop(), 0);
+    }
 }
 
 TEST_F(KeyboardLayoutTest, ThePrintersLayoutIsSelectedAfterEveryPressAndSticks) {

@@ -199,9 +199,9 @@ void recordNoticeWhileWriting(bool show) {
 // before the file is on the stick.
 TEST_F(ScreenshotTest, AHeldTitleShowsItIsHeldAndTheTakingIsSaidBeforeTheWriting) {
     device.makeDir(QStringLiteral("Hard Disk"));
-    gNoticeWhileWriting = QString();
     const platform::WaitCursorHandler previous = platform::setWaitCursorHandler(recordNoticeWhileWriting);
     runMenu([&](Dialog& d) {
+        gNoticeWhileWriting = QString(); // the menu's own wait for the printer is over
         QLabel* label = title(d);
         ASSERT_NE(label, nullptr);
         const QRect band(label->mapTo(d.window(), QPoint(0, 0)), label->size());

@@ -22,6 +22,7 @@ constexpr int kPrinterSource = 1068;
 constexpr int kDefaultsSource = 1069;
 constexpr unsigned kSent = 1111;
 constexpr unsigned kNotSent = 1130;
+constexpr unsigned kNoPrinterNotSent = 1605;
 
 // The demo device's defaults and tolerances.
 inline constexpr Five kDefaults = {120, 1450, 2210, 300, 48};

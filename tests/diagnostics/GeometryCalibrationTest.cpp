@@ -14,7 +14,7 @@ using platform::ui::MessageIcon;
 
 TEST_F(GeometryCalibrationTest, BothEndsOfEachBandPassAndOneBeyondFailsWithItsOwnMessage) {
     writeSettings();
-    withoutDriver();
+    withStandIn(kEngineState);
     std::vector<BandCase> cases;
     for (int i = 0; i < 5; ++i) {
         const quint32 d = kDefaults[i], t = kTolerances[i];
@@ -37,7 +37,7 @@ TEST_F(GeometryCalibrationTest, ABandNeitherWrapsBelowZeroNorPastTheLargestWord)
     defaults[4] = 4294967290u;
     tolerances[4] = 10;
     writeSettings(defaults, tolerances);
-    withoutDriver();
+    withStandIn(kEngineState);
     run([&](Dialog& d) {
         expectBands(d, defaults,
                     {{"0 with the band clamped at 0", 0, 0, true},
@@ -151,23 +151,27 @@ TEST_F(GeometryCalibrationTest, AMissingResultsFileIsReportedInTheUsersLanguageA
     EXPECT_EQ(engineGeometry(), kEngineWords);
 }
 
+// Without a driver the record is the facade's zero-filled one; a record that passes is not said to be
+// sent, since nothing was, and no history line is written.
 TEST_F(GeometryCalibrationTest, WithoutASettingsFileEveryDefaultAndToleranceIsZero) {
     g_DiagnosticIni.Clear();
     withoutDriver();
     run([&](Dialog& d) {
         EXPECT_EQ(shown(d), (QStringList{"0", "0", "0", "0", "0"})) << "no driver: a zero-filled record";
-        EXPECT_EQ(press(d, kApply), QStringList{text(kSent)});
+        EXPECT_EQ(press(d, kApply), QStringList{text(kNoPrinterNotSent)});
         ScreenHarness::paste(d, kFirstField + 1, QStringLiteral("1"));
         EXPECT_EQ(press(d, kApply), (QStringList{text(1107), text(kNotSent)}));
         EXPECT_TRUE(ScreenHarness::press(d, kDefaultsSource));
-        EXPECT_EQ(press(d, kLoad), QStringList{text(kSent)});
+        EXPECT_EQ(press(d, kLoad), QStringList{text(kNoPrinterNotSent)});
         EXPECT_EQ(shown(d), (QStringList{"0", "0", "0", "0", "0"}));
     });
+    EXPECT_FALSE(QFile::exists(device.host(QStringLiteral("store/Calibration_History.txt"))))
+        << "nothing sent, nothing in the history";
 }
 
 TEST_F(GeometryCalibrationTest, ASettingsFileThatHasGoneLeavesWhatTheLastOpeningLoaded) {
     writeSettings();
-    withoutDriver();
+    withStandIn(kEngineState);
     run([](Dialog&) {});
     ASSERT_TRUE(QFile::remove(device.host(QStringLiteral("boot/QMTDiagnostic.ini"))));
     run([&](Dialog& d) {
@@ -179,7 +183,7 @@ TEST_F(GeometryCalibrationTest, ASettingsFileThatHasGoneLeavesWhatTheLastOpening
 
 TEST_F(GeometryCalibrationTest, AFieldThatDoesNotParseGetsThePromptAndTheCheckRunsAllTheSame) {
     writeSettings();
-    withoutDriver();
+    withStandIn(kEngineState);
     run([&](Dialog& d) {
         enter(d, texts(kDefaults));
         EXPECT_EQ(press(d, kApply), QStringList{text(kSent)});

@@ -2,7 +2,7 @@
 # A small fleet end to end: scripts/fleet with three printers, Prometheus scraping them with the shipped
 # rules. Every target is up and every dashboard query returns series; two stand-ins stop and the
 # not-answering alert fires for exactly those two in Prometheus's own API; started again, it resolves;
-# the fleet stops everything when told to.
+# the fleet stops everything when told to, and no program of it reported a sanitizer finding.
 #
 # usage: fleet-test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -107,6 +107,10 @@ wait "$fleet_pid" || true
 fleet_pid=""
 left=$(pgrep -f -- "$work/fleet" || true)
 [ -z "$left" ] || fail "processes of the fleet left running: $left"
+# In the sanitizer builds the services and stand-ins report races, memory errors and undefined behaviour
+# in their logs while they run.
+reports=$(grep -l 'ERROR: AddressSanitizer\|WARNING: ThreadSanitizer\|runtime error:' "$work"/fleet/printer-*/*.log || true)
+[ -z "$reports" ] || fail "sanitizer reports in $(echo $reports)"$'\n'"$(cat $reports | head -40)"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $((failures == 0 ? 0 : 1)) failed"
 [ $failures -eq 0 ]

@@ -1,7 +1,8 @@
 // qmtshot: renders every dialog template of every language library in a folder, through the dialog
 // framework, to OUT/<prefix>/<template>.png, a message box of each language over its main menu to
-// OUT/<prefix>/messagebox.png, and the screenshot notices over the main menu to
-// OUT/<prefix>/notice-<outcome>.png.
+// OUT/<prefix>/messagebox.png, the screenshot notices over the main menu to
+// OUT/<prefix>/notice-<outcome>.png, and the printer link's standing notices at the right of a screen's title
+// to OUT/<prefix>/link-<state>.png.
 #include "platform/core/Library.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/Application.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notice.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StandingNotice.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -77,6 +79,26 @@ bool renderNotice(unsigned templateId, const platform::NewFile& result, const QS
     return ok;
 }
 
+// Renders template `templateId` with string `standingId` as the standing notice, or string `waitId` as the
+// notice of a wait, to `file`; false when it could not be written.
+bool renderStandingNotice(unsigned templateId, unsigned standingId, unsigned waitId, const QString& file) {
+    bool ok = false;
+    TemplateView view(templateId);
+    platform::ui::setStandingNotice(standingId);
+    QCoreApplication::processEvents(); // the notice is carried out on this thread
+    platform::ui::setScreenOpenedHook([&](platform::ui::Dialog& d) {
+        if (waitId)
+            platform::ui::showWaitNotice(d, waitId);
+        ok = d.window()->grab().save(file);
+        d.endDialog(platform::ui::kIdCancel);
+    });
+    view.runModal();
+    platform::ui::setScreenOpenedHook({});
+    platform::ui::setStandingNotice(0);
+    QCoreApplication::processEvents();
+    return ok;
+}
+
 // Renders the templates of one library; false when something could not be written.
 bool renderLibrary(const QString& fileName, const QString& outDir) {
     platform::LibraryHandle library = platform::loadLibrary(fileName);
@@ -119,6 +141,10 @@ bool renderLibrary(const QString& fileName, const QString& outDir) {
          [&](const QString& file) {
              return renderNotice(backdrop, {NewFile::Outcome::Failed, {}}, file);
          }},
+        // The printer link's notices over screens with long titles: no printer, not answering, a wait.
+        {"link-emulated", [&](const QString& file) { return renderStandingNotice(backdrop, 1600, 0, file); }},
+        {"link-notanswering", [&](const QString& file) { return renderStandingNotice(133, 1601, 0, file); }},
+        {"link-reading", [&](const QString& file) { return renderStandingNotice(132, 1601, 1602, file); }},
     };
     for (const auto& [name, render] : overlays) {
         if (ids.isEmpty())

@@ -1,6 +1,7 @@
 // Modal screens from Designer templates: loading, control binding, message dispatch, worker hand-over.
 #include "platform/ui/Dialog.h"
 
+#include "platform/core/WaitCursor.h"
 #include "platform/ui/ControlKind.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FontWarmUp.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/LongList.h"
 #include "platform/ui/Pane.h"
 #include "platform/ui/ScreenshotTrigger.h"
+#include "platform/ui/StandingNotice.h"
 #include "platform/ui/Template.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <thread>
 
 namespace platform::ui {
 namespace {
@@ -36,6 +41,9 @@ bool fullScreenPlatform() {
     return name == u"linuxfb" || name == u"eglfs" || name == u"vnc" || name == u"vkkhrdisplay";
 }
 
+// How often closing looks whether its workers have ended, painting in between.
+constexpr int kClosingPollMs = 10;
+
 void report(const QString& line) {
     qCWarning(lcUi, "%s", qPrintable(line));
 }
@@ -45,12 +53,59 @@ void report(const QString& line) {
 class Dialog::Window final : public QDialog {
 public:
     explicit Window(Dialog& owner) : m_owner(owner) {}
-    void accept() override { m_owner.onOk(); }
-    void reject() override { m_owner.onCancel(); }
+    void accept() override {
+        if (!m_owner.m_waiting)
+            m_owner.onOk();
+    }
+    void reject() override {
+        if (m_owner.m_waiting)
+            m_owner.m_backDuringWait = true;
+        else
+            m_owner.onCancel();
+    }
 
 private:
     Dialog& m_owner;
 };
+
+namespace {
+
+// While a screen waits: drops the presses, touches and keys meant for its window, except Escape and
+// presses of its leave button, which the screen notes for after the wait.
+class InputDuringWait final : public QObject {
+public:
+    explicit InputDuringWait(QWidget& window) : m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || (widget != &m_window && !m_window.isAncestorOf(widget)))
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Wheel: {
+            const QString role = widget->property("role").toString();
+            return role != u"back" && role != u"exit";
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 Dialog::Dialog(unsigned templateId, const DialogClass& dialogClass)
     : m_templateId(templateId), m_class(dialogClass), m_uiContext(std::make_unique<QObject>()) {}
@@ -84,18 +139,31 @@ int Dialog::runModal() {
     m_result = 0;
     gOpenScreens.append(this);
     qCDebug(lcUi, "%s (template %u) opens", m_class.name, m_templateId);
+    attachStandingNotice(*this);
     initDialog();
     if (!m_ended) {
-        QTimer::singleShot(0, m_window.get(), [this] {
-            if (gOpenedHook && !m_ended)
-                gOpenedHook(*this);
-        });
+        QTimer::singleShot(0, m_window.get(), [this] { runOpenedHook(); });
         waitForStartupFonts();
         m_window->exec();
     }
     closeDown();
     qCDebug(lcUi, "%s (template %u) closed with %d", m_class.name, m_templateId, m_result);
     return m_result;
+}
+
+void Dialog::afterOpening(std::function<void()> fn) {
+    if (m_window)
+        QTimer::singleShot(0, m_window.get(), std::move(fn));
+}
+
+void Dialog::runOpenedHook() {
+    // A screen that waits from its opening on is open for the hook once the wait is over.
+    if (m_waiting) {
+        QTimer::singleShot(kWaitNoticeMs, m_window.get(), [this] { runOpenedHook(); });
+        return;
+    }
+    if (gOpenedHook && !m_ended)
+        gOpenedHook(*this);
 }
 
 void Dialog::endDialog(int result) {
@@ -173,7 +241,59 @@ void Dialog::notifyFocus(QWidget* widget, Notification code) {
     }
 }
 
+bool Dialog::isBack(const Message& message) const {
+    if (message.code != Notification::Clicked)
+        return false;
+    if (message.controlId == kIdCancel)
+        return true;
+    const QWidget* widget = m_controls.value(message.controlId);
+    const QString role = widget ? widget->property("role").toString() : QString();
+    return role == u"back" || role == u"exit";
+}
+
+bool Dialog::waitFor(const std::function<void()>& call, unsigned noticeId) {
+    if (!m_open || !m_window)
+        return false;
+    if (m_waiting) {
+        call();
+        return m_open && !m_ended;
+    }
+    m_waiting = true;
+    m_backDuringWait = false;
+    {
+        const WaitCursor cursor;
+        InputDuringWait filter(*m_window);
+        qApp->installEventFilter(&filter);
+        QEventLoop loop;
+        QTimer notice;
+        notice.setSingleShot(true);
+        if (noticeId) {
+            QObject::connect(&notice, &QTimer::timeout, &loop,
+                             [this, noticeId] { showWaitNotice(*this, noticeId); });
+            notice.start(kWaitNoticeMs);
+        }
+        std::thread worker([&] {
+            call();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+        qApp->removeEventFilter(&filter);
+        if (noticeId && m_open)
+            endWaitNotice(*this);
+    }
+    m_waiting = false;
+    if (m_backDuringWait && m_open && !m_ended)
+        onCancel();
+    return m_open && !m_ended;
+}
+
 void Dialog::dispatch(const Message& message) {
+    if (m_waiting) {
+        // Only the leave button counts during a wait, and only once the wait is over.
+        m_backDuringWait = m_backDuringWait || isBack(message);
+        return;
+    }
     for (const MessageEntry& entry : m_class.messageMap) {
         if (entry.matches(message)) {
             entry.handler(*this, message);
@@ -204,11 +324,20 @@ void Dialog::closeDown() {
 
 void Dialog::waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThread>>& workers) {
     // Workers only post to this thread, never wait for it, so each comes to an end; one that has not
-    // after the bound is told about and still waited for, since it holds this object.
+    // after the bound is told about and still waited for, since it holds this object. Meanwhile the
+    // screens beneath go on painting (a worker may be waiting out a driver's bound); input waits.
     const QDeadlineTimer bound(kWorkerCloseBoundMs);
+    const auto waitOut = [](WorkerThread& worker, const QDeadlineTimer& until) {
+        while (!worker.wait(kClosingPollMs)) {
+            if (until.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return true;
+    };
     int overstaying = 0;
     for (const auto& worker : workers) {
-        if (!worker->wait(static_cast<int>(bound.remainingTime())))
+        if (!waitOut(*worker, bound))
             ++overstaying;
     }
     if (overstaying == 0)
@@ -218,7 +347,7 @@ void Dialog::waitForClosingWorkers(const std::vector<std::shared_ptr<WorkerThrea
                .arg(overstaying)
                .arg(kWorkerCloseBoundMs));
     for (const auto& worker : workers)
-        worker->wait();
+        waitOut(*worker, QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 bool Dialog::updateData(bool save) {

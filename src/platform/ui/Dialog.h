@@ -41,6 +41,9 @@ class Pane;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
+// How long a wait of waitFor goes on before it shows its notice: quick answers show none.
+constexpr int kWaitNoticeMs = 300;
+
 // How long closing waits for the screen's workers before it reports the ones still running.
 constexpr int kWorkerCloseBoundMs = 3000;
 
@@ -98,6 +101,21 @@ public:
     // first; true when stopped. For workers: a closing screen releases them at once.
     bool sleepOrStop(int ms);
 
+    // Runs `call` on a thread of its own and waits for it without holding up the UI thread: the screen goes
+    // on painting, the wait cursor shows, and input other than Back and Escape is ignored. Back (a button
+    // of role back or exit, or the cancel button) or Escape meanwhile closes the screen as its cancel
+    // handling does (onCancel), once the call has returned. True when the screen goes on; false when it is
+    // closing (the caller then does nothing more). For a driver request that a screen makes in the order
+    // of its other steps (UI thread, while open; a wait inside a wait runs the call at once). A wait that
+    // lasts longer than kWaitNoticeMs shows string resource `noticeId` (0: none) at the right of the
+    // title (StandingNotice.h) until it ends.
+    bool waitFor(const std::function<void()>& call, unsigned noticeId = 0);
+    // Runs `fn` on the UI thread once the screen is on show (from initDialog: the screen's first driver
+    // request, waited for with waitFor, so that the screen shows at once whatever the driver does).
+    void afterOpening(std::function<void()> fn);
+    // True while waitFor waits (UI thread).
+    bool waiting() const { return m_waiting; }
+
     // Paints the screen now, with its pending layout changes, before the caller blocks the UI thread
     // (a long driver request, say); nothing while closed or not yet shown. From another thread it is
     // posted to the UI thread.
@@ -129,8 +147,11 @@ private:
     friend class Window;
 
     bool loadTemplate();
+    void runOpenedHook();
     void bindControl(int id, QWidget* widget);
     void dispatch(const Message& message);
+    // True for a press of the leave button: role back or exit, or the cancel button.
+    bool isBack(const Message& message) const;
     // Tells the screen that the edit field `widget`, when it is a control, gained or lost the focus.
     void notifyFocus(QWidget* widget, Notification code);
     void closeDown();
@@ -151,6 +172,8 @@ private:
     mutable Event m_stop{Event::Reset::Manual};
     bool m_ended = false;
     int m_result = 0;
+    bool m_waiting = false;        // waitFor runs (UI thread)
+    bool m_backDuringWait = false; // Back or Escape came during it
     std::mutex m_workerMutex;
     std::vector<std::shared_ptr<WorkerThread>> m_workers;
     // Posted calls wait here, each with its opening, behind this lock rather than only in Qt's event

@@ -21,7 +21,6 @@ QString passwordOf(const QHttpServerRequest& request, bool* json) {
 LoginRoutes::LoginRoutes(RemoteServer& server, const RemoteSettings& settings, PasswordCheck check)
     : m_server(server), m_check(std::move(check)),
       m_throttle(settings.loginDelayMs, settings.loginDelayMaxMs) {
-    m_pool.setMaxThreadCount(1);
     using Method = RemoteServer::Method;
     server.addDeferredRoute(Method::Post, QStringLiteral("/api/v1/login"), Access::Public,
                             [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
@@ -40,9 +39,7 @@ LoginRoutes::LoginRoutes(RemoteServer& server, const RemoteSettings& settings, P
                     });
 }
 
-LoginRoutes::~LoginRoutes() {
-    m_pool.waitForDone();
-}
+LoginRoutes::~LoginRoutes() = default;
 
 void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, const RemoteServer::Answer& answer) {
     const QHostAddress address = request.remoteAddress();
@@ -61,15 +58,31 @@ void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, const Remo
         return answer(RemoteServer::error(503, QStringLiteral("too many logins at once")));
     ++m_queued;
     m_checking.insert(address);
-    m_pool.start([this, address, password, kind, answer] {
-        const bool right = m_check(password);
-        QMetaObject::invokeMethod(
-            this, [this, address, right, kind, answer] { finish(address, right, kind, answer); });
+    m_worker.run([this, address, password, kind, answer] {
+        Checked checked{address, m_check(password), kind, answer};
+        {
+            std::lock_guard lock(m_checkedMutex);
+            m_checked.push_back(std::move(checked));
+        }
+        QMetaObject::invokeMethod(this, [this] { finishChecked(); });
     });
 }
 
-void LoginRoutes::finish(const QHostAddress& address, bool right, Kind kind,
-                         const RemoteServer::Answer& answer) {
+void LoginRoutes::finishChecked() {
+    std::vector<Checked> checked;
+    {
+        std::lock_guard lock(m_checkedMutex);
+        checked.swap(m_checked);
+    }
+    for (const Checked& one : checked)
+        finish(one);
+}
+
+void LoginRoutes::finish(const Checked& checked) {
+    const QHostAddress& address = checked.address;
+    const bool right = checked.right;
+    const Kind kind = checked.kind;
+    const RemoteServer::Answer& answer = checked.answer;
     --m_queued;
     m_checking.remove(address);
     const qint64 now = m_server.nowMs();

@@ -14,11 +14,13 @@
 
 #include "remote/LoginThrottle.h"
 #include "remote/RemoteServer.h"
+#include "remote/SerialWorker.h"
 
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 class LoginRoutes final : public QObject {
 public:
@@ -32,7 +34,15 @@ public:
 private:
     enum class Kind { Cookie, Bearer };
     void login(const QHttpServerRequest& request, Kind kind, const RemoteServer::Answer& answer);
-    void finish(const QHostAddress& address, bool right, Kind kind, const RemoteServer::Answer& answer);
+    struct Checked {
+        QHostAddress address;
+        bool right = false;
+        Kind kind = Kind::Cookie;
+        RemoteServer::Answer answer;
+    };
+    // The checks done on the worker, taken over on the server's thread.
+    void finishChecked();
+    void finish(const Checked& checked);
     QByteArray cookie(const QByteArray& token, qint64 maxAgeSeconds) const;
 
     RemoteServer& m_server;
@@ -40,5 +50,8 @@ private:
     LoginThrottle m_throttle;
     QSet<QHostAddress> m_checking;
     int m_queued = 0;
-    QThreadPool m_pool;
+    std::mutex m_checkedMutex;
+    std::vector<Checked> m_checked; // handed from the worker to the server's thread
+    // Last: its jobs use what stands above, so it ends first.
+    SerialWorker m_worker;
 };

@@ -39,6 +39,7 @@ void PrinterMonitor::run() {
     const auto stop = [this] { return stopped(); };
     while (!stopped()) {
         const auto began = Clock::now();
+        std::unique_lock printer(m_printerMutex);
         // A reading with a failed request holds fallbacks, not readings: the last whole one stays.
         const quint64 failedBefore = CEPrinter::FailedRequestsOnThisThread();
         const auto whole = [failedBefore] { return CEPrinter::FailedRequestsOnThisThread() == failedBefore; };
@@ -70,6 +71,7 @@ void PrinterMonitor::run() {
                 ++m_view.readings;
             }
         }
+        printer.unlock();
         std::unique_lock lock(m_mutex);
         m_wake.wait_until(lock, began + std::chrono::milliseconds(m_periods.sensorsMs),
                           [this] { return m_stop; });

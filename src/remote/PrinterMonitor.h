@@ -39,12 +39,16 @@ public:
     void start();
     // A copy of what was read last (any thread).
     PrinterView view() const;
+    // The facade's requests are made one thread at a time (its caches have no locks): another user of
+    // the printer holds this while it reads, and the monitor waits meanwhile.
+    std::unique_lock<std::mutex> usePrinter() { return std::unique_lock(m_printerMutex); }
 
 private:
     void run();
     bool stopped() const;
 
     const Periods m_periods;
+    std::mutex m_printerMutex;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;

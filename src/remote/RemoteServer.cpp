@@ -115,17 +115,33 @@ bool RemoteServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
         }
         return true;
     }
-    const QPointer<QTcpSocket> alive(socket);
+    // The answer may come from another thread: it goes to this one through a lock of the server's own,
+    // with the connection's guarded pointer in a shared block that only this thread reads (a QPointer
+    // is not to be copied where its object may go away).
+    const auto connection = std::make_shared<const QPointer<QTcpSocket>>(socket);
     const QHttpServerRequest* pending = &request;
-    found->handler(request, [this, alive, pending](QHttpServerResponse&& response) {
+    found->handler(request, [this, connection, pending](QHttpServerResponse&& response) {
         auto shared = std::make_shared<QHttpServerResponse>(std::move(response));
-        QMetaObject::invokeMethod(this, [this, alive, pending, shared] {
-            // The request object lives as long as its connection.
-            if (alive)
-                send(std::move(*shared), *pending, alive);
-        });
+        {
+            std::lock_guard lock(m_pendingMutex);
+            m_pending.push_back({connection, pending, std::move(shared)});
+        }
+        QMetaObject::invokeMethod(this, [this] { sendPending(); });
     });
     return true;
+}
+
+void RemoteServer::sendPending() {
+    std::vector<Pending> pending;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        pending.swap(m_pending);
+    }
+    for (Pending& answer : pending) {
+        // The request object lives as long as its connection.
+        if (QTcpSocket* socket = *answer.connection)
+            send(std::move(*answer.response), *answer.request, socket);
+    }
 }
 
 void RemoteServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

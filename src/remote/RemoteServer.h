@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 enum class Access { Public, LoggedIn };
 
@@ -74,6 +76,13 @@ private:
         Access access;
         DeferredHandler handler;
     };
+    struct Pending {
+        std::shared_ptr<const QPointer<QTcpSocket>> connection;
+        const QHttpServerRequest* request;
+        std::shared_ptr<QHttpServerResponse> response;
+    };
+    // The answers handed in from other threads, sent on the server's thread.
+    void sendPending();
     void send(QHttpServerResponse&& response, const QHttpServerRequest& request, QTcpSocket* socket);
     void addSecurityHeaders(QHttpServerResponse& response) const;
 
@@ -84,4 +93,6 @@ private:
     RequestCounts m_requestCounts;
     QElapsedTimer m_clock;
     QList<Route> m_routes;
+    std::mutex m_pendingMutex;
+    std::vector<Pending> m_pending; // handed over under the lock, never through Qt's event queue alone
 };

@@ -13,7 +13,7 @@ RemoteService::RemoteService(const RemoteSettings& settings)
     : m_settings(settings), m_server(std::make_unique<RemoteServer>(settings)),
       m_login(std::make_unique<LoginRoutes>(
           *m_server, settings, [](const QString& password) { return RemotePassword::matches(password); })),
-      m_store(std::make_unique<StoreRoutes>(*m_server, ServiceReportTexts::load())) {
+      m_store(std::make_unique<StoreRoutes>(*m_server, ServiceReportTexts::load(), m_monitor)) {
     addPageAssets(*m_server);
     addPrinterRoutes(*m_server, m_monitor);
     addMetricsRoute(*m_server, m_metrics);

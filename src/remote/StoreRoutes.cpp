@@ -46,9 +46,8 @@ QJsonObject history() {
 
 } // namespace
 
-StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts) : m_texts(std::move(texts)) {
-    m_pool.setMaxThreadCount(1);
-    m_reportPool.setMaxThreadCount(1);
+StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts, PrinterMonitor& monitor)
+    : m_texts(std::move(texts)), m_monitor(monitor) {
     server.addDeferredRoute(
         Method::Get, QStringLiteral("/api/v1/log"), Access::LoggedIn,
         [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
@@ -60,13 +59,13 @@ StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts) : m_tex
                 return answer(
                     RemoteServer::error(400, QStringLiteral("offset is 0 or more, limit 1 to 500, q at most "
                                                             "200 characters")));
-            m_pool.start([this, text, offset = *offset, limit = static_cast<int>(*limit), answer] {
+            m_worker.run([this, text, offset = *offset, limit = static_cast<int>(*limit), answer] {
                 answer(QHttpServerResponse(m_log.page(text, offset, limit)));
             });
         });
     server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/history"), Access::LoggedIn,
                             [this](const QHttpServerRequest&, const RemoteServer::Answer& answer) {
-                                m_pool.start([answer] { answer(QHttpServerResponse(history())); });
+                                m_worker.run([answer] { answer(QHttpServerResponse(history())); });
                             });
     server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/report"), Access::LoggedIn,
                             [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
@@ -80,8 +79,12 @@ void StoreRoutes::report(const QString& number, const RemoteServer::Answer& answ
         return answer(RemoteServer::error(400, QStringLiteral("number is ten digits")));
     if (m_reporting.exchange(true))
         return answer(RemoteServer::error(503, QStringLiteral("a report is being made")));
-    m_reportPool.start([this, number, answer] {
-        const auto archive = servicereport::serviceReportArchive(number, m_texts, {});
+    m_reportWorker.run([this, number, answer] {
+        std::optional<QByteArray> archive;
+        {
+            const auto printer = m_monitor.usePrinter();
+            archive = servicereport::serviceReportArchive(number, m_texts, {});
+        }
         m_reporting = false;
         if (!archive)
             return answer(RemoteServer::error(503, QStringLiteral("the report could not be made")));
@@ -92,7 +95,4 @@ void StoreRoutes::report(const QString& number, const RemoteServer::Answer& answ
     });
 }
 
-StoreRoutes::~StoreRoutes() {
-    m_pool.waitForDone();
-    m_reportPool.waitForDone();
-}
+StoreRoutes::~StoreRoutes() = default;

@@ -12,16 +12,18 @@
 #pragma once
 
 #include "remote/ErrorLogPages.h"
+#include "remote/PrinterMonitor.h"
 #include "remote/RemoteServer.h"
+#include "remote/SerialWorker.h"
 #include "service/ServiceReportTexts.h"
 
-#include <QThreadPool>
 #include <atomic>
 
 class StoreRoutes final {
 public:
-    // `texts` are the report's, in the device's language.
-    StoreRoutes(RemoteServer& server, ServiceReportTexts texts);
+    // `texts` are the report's, in the device's language; the report reads the printer while it holds
+    // the monitor's use of it.
+    StoreRoutes(RemoteServer& server, ServiceReportTexts texts, PrinterMonitor& monitor);
     ~StoreRoutes();
     StoreRoutes(const StoreRoutes&) = delete;
     StoreRoutes& operator=(const StoreRoutes&) = delete;
@@ -29,9 +31,11 @@ public:
 private:
     void report(const QString& number, const RemoteServer::Answer& answer);
 
-    QThreadPool m_pool;
     ErrorLogPages m_log; // the worker's own
-    QThreadPool m_reportPool;
     ServiceReportTexts m_texts;
+    PrinterMonitor& m_monitor;
     std::atomic<bool> m_reporting = false;
+    // Last: their jobs use what stands above, so they end first.
+    SerialWorker m_worker;
+    SerialWorker m_reportWorker;
 };

@@ -1,6 +1,6 @@
 """The page of qmt-remote in Debian's headless Chromium: a wrong then the right password, the counters
 equal to the stand-in's, a sensor changed at the stand-in seen on the page, the log searched with the
-count compared to our own, the report downloaded and checked with sha256sum -c, the log-out; no console
+count compared to our own, a printer that stops answering shown so, the report downloaded and checked with sha256sum -c, the log-out; no console
 error and no request to another origin. With --screenshots=DIR it also saves the page in each language
 as DIR/<prefix>page.png and the login as DIR/<prefix>login.png."""
 
@@ -32,7 +32,8 @@ def prepare(service):
 
 class Page(unittest.TestCase):
     def test_a_technician_logs_in_reads_searches_downloads_and_logs_out(self):
-        service = RemoteService(PATHS)
+        # A short bound on driver requests, so that a silent stand-in soon counts as not answering.
+        service = RemoteService(PATHS, extra_device="receive_timeout_ms = 500\n")
         prepare(service)
         service.start()
         browser = Browser(service.certificate())
@@ -81,6 +82,14 @@ class Page(unittest.TestCase):
         latency = time.monotonic() - changed
         wait_for(lambda: browser.text("#temperature") == "42.50 °C", 60, "the head temperature")
         print("sensor change on the page after %.2f s (control file read included)" % latency)
+
+        # A printer that stops answering is shown so, and its return too.
+        service.control(sensors="0x17", temperature="42.5", delay_ms="5000")
+        wait_for(lambda: browser.text("#link") == "Printer not answering" and
+                 browser.evaluate("document.body.classList.contains('down')"), 120, "the not-answering state")
+        self.assertEqual(browser.text("#model"), "QRL48")
+        service.control(sensors="0x17", temperature="42.5", delay_ms="0")
+        wait_for(lambda: browser.text("#link") == "Printer connected", 120, "the printer back")
 
         # The log's search gives the count we find ourselves.
         with open(os.path.join(service.dir, "fs/store/Error_Log.txt"), "rb") as f:

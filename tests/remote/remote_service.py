@@ -142,6 +142,7 @@ class RemoteService:
         return json.loads(body)["token"]
 
     def close(self):
+        """Stops the programs; fails when a sanitizer reported anything in the service meanwhile."""
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -152,9 +153,16 @@ class RemoteService:
                     process.wait()
             if process.stdout:
                 process.stdout.close()
+        reports = ""
         if hasattr(self, "stderr"):
             self.stderr.close()
+            with open(self.stderr_path) as f:
+                text = f.read()
+            if "Sanitizer" in text or "runtime error:" in text:
+                reports = text
         shutil.rmtree(self.dir, ignore_errors=True)
+        if reports:
+            raise AssertionError("qmt-remote: " + reports)
 
 
 def paths_from_arguments(argv):

@@ -2,6 +2,7 @@
 // buttons, the focus of edit fields, message boxes, device-change delivery, panes, repainting at once, hidden
 // controls keeping their place, and the wait cursor.
 #include "EveryControlDlg.h"
+#include "platform/core/Event.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/DeviceMonitor.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -425,6 +427,58 @@ TEST(DeviceMonitor, UsbIdsFromUdevsPropertiesOrTheKernelsProduct) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::ui::usbIdFrom(c.vendorId, c.modelId, c.product), c.expected)
             << c.vendorId << ' ' << c.modelId << ' ' << c.product;
+}
+
+} // namespace
+
+namespace {
+
+// Input that comes while a screen waits for a call beside the UI thread: dropped, except the leave
+// button and Escape, which close the screen once the call has returned.
+TEST_F(DialogTest, AWaitDropsInputAndTakesBackOrEscapeOnceTheCallHasReturned) {
+    const struct {
+        const char* what;
+        std::function<void(Dialog&)> input;
+        bool goesOn; // the screen goes on after the wait
+    } cases[] = {
+        {"a button", [](Dialog& d) { ScreenHarness::press(d, EveryControlDlg::Button); }, true},
+        {"OK", [](Dialog& d) { ScreenHarness::press(d, platform::ui::kIdOk); }, true},
+        {"a key", [](Dialog&) { ScreenHarness::pressKey(Qt::Key_A, QStringLiteral("a")); }, true},
+        {"the cancel button", [](Dialog& d) { ScreenHarness::press(d, platform::ui::kIdCancel); }, false},
+        {"Escape", [](Dialog&) { ScreenHarness::pressKey(Qt::Key_Escape); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EveryControlDlg dlg;
+        bool called = false;
+        bool goesOn = false;
+        bool openDuringCall = false;
+        QString fieldText;
+        harness.whenOpened(EveryControlDlg::IDD, [&](Dialog& d) {
+            d.control(EveryControlDlg::Edit).setFocus();
+            platform::Event released{platform::Event::Reset::Manual};
+            // Comes while the call waits: the input, then the call's release.
+            QTimer::singleShot(0, [&] {
+                c.input(d);
+                released.set();
+            });
+            goesOn = d.waitFor([&] {
+                released.wait();
+                called = true;
+            });
+            openDuringCall = d.waiting();
+            fieldText = d.control(EveryControlDlg::Edit).text();
+            if (goesOn) {
+                EXPECT_TRUE(ScreenHarness::press(d, platform::ui::kIdCancel));
+            }
+        });
+        EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
+        EXPECT_TRUE(called);
+        EXPECT_EQ(goesOn, c.goesOn);
+        EXPECT_FALSE(openDuringCall) << "the wait is over once it returns";
+        EXPECT_TRUE(dlg.events.isEmpty()) << "no handler ran for the dropped input";
+        EXPECT_EQ(fieldText, QString()) << "no key reached the field";
+    }
 }
 
 } // namespace

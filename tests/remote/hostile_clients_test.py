@@ -4,7 +4,9 @@ leave what the service serves. Each gets its error, and a real client is served 
 
 import json
 import os
+import select
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -18,20 +20,40 @@ API_PATHS = ["/api/v1/identity", "/api/v1/counters", "/api/v1/sensors", "/api/v1
 
 
 def exchange(service, data, seconds=60):
-    """Sends raw bytes on a new connection and reads until the service closes it; the bytes it answered."""
+    """Sends raw bytes on a new connection and reads until the service closes it; the bytes it answered.
+    Sending and reading take turns, so that an answer given before the last byte is sent (a refusal) is
+    read as soon as it comes, whatever the close that follows it does to the rest of the sending."""
     connection = service.connect()
-    connection.settimeout(seconds)
+    connection.setblocking(False)
     answer = b""
+    left = memoryview(data)
+    deadline = time.monotonic() + seconds
     try:
-        connection.sendall(data)
-        while True:
-            chunk = connection.recv(65536)
+        while time.monotonic() < deadline:
+            readable = connection.pending() > 0 or select.select([connection], [], [], 0)[0]
+            if not readable:
+                readable, writable, _ = select.select([connection], [connection] if left else [], [], 0.1)
+                if writable and not readable:
+                    try:
+                        left = left[connection.send(left[:16384]):]
+                    except (ssl.SSLWantWriteError, ssl.SSLWantReadError):
+                        pass
+                    except OSError:
+                        left = left[:0]  # the service has stopped taking bytes; its answer may be on the way
+                    continue
+                if not readable:
+                    continue
+            try:
+                chunk = connection.recv(65536)
+            except (ssl.SSLWantReadError, ssl.SSLWantWriteError):
+                continue
             if not chunk:
                 return answer
             answer += chunk
             if b"\r\n\r\n" in answer and b"Connection: close" not in answer.split(b"\r\n\r\n")[0]:
                 return answer
-    except (ConnectionResetError, BrokenPipeError):
+        return answer
+    except OSError:  # reset, or a TLS end without its close: what was answered before it counts
         return answer
     finally:
         connection.close()

@@ -87,8 +87,9 @@ bool EngineState::save(const QString& file) const {
     text += QStringLiteral("keyboard_layout=%1\n").arg(keyboardLayout);
     text += QStringLiteral("lifetime=\"%1\"\n").arg(joined(lifetime.data(), 3));
     text += QStringLiteral("memcell=%1\n")
-                .arg(QString::fromLatin1(
-                    QByteArray(reinterpret_cast<const char*>(memCell.data()), memCell.size()).toHex()));
+                .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(memCell.data()),
+                                                    static_cast<qsizetype>(memCell.size()))
+                                             .toHex()));
     text += QStringLiteral("ribbon_colour=0x%1\n").arg(ribbonColour, 6, 16, QLatin1Char('0'));
     text += QStringLiteral("ribbon_panels=%1\n").arg(ribbonPanels);
     QSaveFile out(file);

@@ -206,7 +206,8 @@ void CErrorLogDlg::AddMatches(unsigned search, const std::vector<qint64>& lines,
         return;
     // Beyond what the list can hold the count still tells the truth.
     const std::size_t room = static_cast<std::size_t>(m_listMatches.maxRows()) - m_matchLines.size();
-    m_matchLines.insert(m_matchLines.end(), lines.begin(), lines.begin() + std::min(room, lines.size()));
+    m_matchLines.insert(m_matchLines.end(), lines.begin(),
+                        lines.begin() + static_cast<std::ptrdiff_t>(std::min(room, lines.size())));
     m_listMatches.setRowCount(static_cast<int>(m_matchLines.size()));
     m_staticMatches.setText(MatchesText(matches, searching));
 }

@@ -132,7 +132,8 @@ void CLabelRaster::buildBlock(int column) {
         }
         for (int w = 0; w < kWords; ++w)
             for (int lane = 0; lane < 4; ++lane)
-                m_block[static_cast<std::size_t>((4 * w + lane) * (height / 8) + i)] =
+                m_block[static_cast<std::size_t>(4 * w + lane) * static_cast<std::size_t>(height / 8) +
+                        static_cast<std::size_t>(i)] =
                     static_cast<quint8>(~(white[static_cast<std::size_t>(w)] >> (16 * lane)));
     }
 }

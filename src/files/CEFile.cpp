@@ -151,7 +151,7 @@ QString CEFile::RealPathName(const QString& path, bool registerName) {
 }
 
 QString CEFile::resolve(const QString& path, bool registerName, bool* registered) {
-    const QString user = collapseDoubledSeparators(path);
+    QString user = collapseDoubledSeparators(path);
     // Only the component after the last "\" may be registered: none when the path ends with one.
     const qsizetype last = registerName ? user.count(u'\\') : -1;
     if (!CESystem::IsLimitedInternalPathName(user))
@@ -185,7 +185,7 @@ QString CEFile::storedNameIn(const QString& dir, const QString& name, bool regis
 }
 
 QString CEFile::UserPathName(const QString& path) {
-    const QString real = collapseDoubledSeparators(path);
+    QString real = collapseDoubledSeparators(path);
     if (!CESystem::IsWithinALimitedInternalDir(real))
         return real;
     CPathSeparator walk(real);

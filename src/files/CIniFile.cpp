@@ -313,7 +313,7 @@ void CIniFile::SetStringValue(const QString& key, const QString& value) {
     QString stored = value;
     stored.replace(u'\n', QStringLiteral("\\n"));
     stored.replace(u'\r', QStringLiteral("\\r"));
-    GetCurSection()->insert(foldedName(key), std::move(stored));
+    GetCurSection()->emplace(foldedName(key), std::move(stored));
 }
 
 void CIniFile::DeleteValue(const QString& key) {
@@ -340,6 +340,8 @@ bool CIniFile::FindInValueNoCase(const QString& item, const QString& list) {
     return false;
 }
 
+// The kept interface takes its texts by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool CIniFile::GetNextTokenInInt(QString text, QString separators, int& pos, int& value) {
     const qsizetype size = text.size();
     qsizetype p = pos;

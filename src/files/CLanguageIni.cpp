@@ -112,6 +112,8 @@ QString CLanguageIni::TranslatedLanguage(const QString& untranslated) {
     return own.isEmpty() ? untranslated : own;
 }
 
+// The kept interface takes the name by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int CLanguageIni::OnesBasedIndexFromUntranslatedLanguage(QString untranslated) const {
     for (qsizetype i = 0; i < m_arrUntranslatedLanguages.size(); ++i)
         if (m_arrUntranslatedLanguages[i].compare(untranslated, Qt::CaseInsensitive) == 0)
@@ -119,6 +121,8 @@ int CLanguageIni::OnesBasedIndexFromUntranslatedLanguage(QString untranslated) c
     return 0;
 }
 
+// The kept interface takes the prefix by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 QString CLanguageIni::UntranslatedLanguage(QString prefix) {
     for (int i = 1; i <= m_nNumLanguages; ++i) {
         if (GetStringValue(numbered("prefix", i)).compare(prefix, Qt::CaseInsensitive) == 0)
@@ -166,6 +170,8 @@ QString CLanguageIni::GetDefaultFontForLanguage(const QString& untranslated) {
     return GetStringValue(L"defaultfont");
 }
 
+// The kept interface takes the font by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool CLanguageIni::IsHiddenFont(QString font) const {
     return m_arrHiddenFonts.contains(font, Qt::CaseInsensitive);
 }

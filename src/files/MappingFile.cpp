@@ -30,7 +30,7 @@ int nextNumber(int number) {
 
 // The extension a stored name keeps: the name's own, unless the store could not hold it either.
 QString storableExtension(const QString& userName) {
-    const QString extension = CEFile::GetExtension(userName);
+    QString extension = CEFile::GetExtension(userName);
     for (QChar c : extension)
         if (c.unicode() > 0xFF)
             return QString();

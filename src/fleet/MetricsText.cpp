@@ -103,7 +103,7 @@ QByteArray metricsText(const PrinterMetrics& m) {
         Family link(out, "qmt_printer_link_state", "gauge",
                     "1 for the state the link to the print engine is in, 0 for the others.");
         for (const LinkState state : {LinkState::Up, LinkState::NotAnswering, LinkState::NotConnected})
-            link.sample(state == m.link ? 1 : 0, {{"state", linkStateName(state)}});
+            link.sample(state == m.link ? 1 : 0, {{"state", QString::fromLatin1(linkStateName(state))}});
     }
     Family(out, "qmt_printer_labels_printed_total", "counter", "Labels the printer has printed in its life.")
         .sampleIf(m.labelsPrinted);

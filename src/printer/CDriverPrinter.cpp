@@ -631,7 +631,7 @@ bool CDriverPrinter::SendText(const QString& text) {
     if (units * 2 > platform::kMaxFrameLength)
         return false;
     QByteArray in;
-    in.reserve(static_cast<qsizetype>(units * 2));
+    in.reserve(static_cast<qsizetype>(units) * 2);
     platform::appendUtf16Le(in, text);
     in.append(2, '\0');
     return Request(R::SendText, reinterpret_cast<const quint8*>(in.constData()),

@@ -23,12 +23,12 @@ LoginRoutes::LoginRoutes(RemoteServer& server, const RemoteSettings& settings, P
       m_throttle(settings.loginDelayMs, settings.loginDelayMaxMs) {
     using Method = RemoteServer::Method;
     server.addDeferredRoute(Method::Post, QStringLiteral("/api/v1/login"), Access::Public,
-                            [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
-                                login(request, Kind::Cookie, std::move(answer));
+                            [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
+                                login(request, Kind::Cookie, answer);
                             });
     server.addDeferredRoute(Method::Post, QStringLiteral("/api/v1/token"), Access::Public,
-                            [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
-                                login(request, Kind::Bearer, std::move(answer));
+                            [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
+                                login(request, Kind::Bearer, answer);
                             });
     server.addRoute(Method::Post, QStringLiteral("/api/v1/logout"), Access::Public,
                     [this](const QHttpServerRequest& request) {
@@ -41,7 +41,7 @@ LoginRoutes::LoginRoutes(RemoteServer& server, const RemoteSettings& settings, P
 
 LoginRoutes::~LoginRoutes() = default;
 
-void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, RemoteServer::Answer answer) {
+void LoginRoutes::login(const QHttpServerRequest& request, Kind kind, const RemoteServer::Answer& answer) {
     const QHostAddress address = request.remoteAddress();
     const qint64 waitMs = m_throttle.waitMs(address, m_server.nowMs());
     if (waitMs > 0 || m_checking.contains(address)) {

@@ -33,7 +33,7 @@ public:
 
 private:
     enum class Kind { Cookie, Bearer };
-    void login(const QHttpServerRequest& request, Kind kind, RemoteServer::Answer answer);
+    void login(const QHttpServerRequest& request, Kind kind, const RemoteServer::Answer& answer);
     struct Checked {
         QHostAddress address;
         bool right = false;

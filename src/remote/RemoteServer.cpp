@@ -48,7 +48,7 @@ quint16 RemoteServer::port() const {
 
 void RemoteServer::addRoute(Method method, const QString& path, Access access, Handler handler) {
     addDeferredRoute(method, path, access,
-                     [handler = std::move(handler)](const QHttpServerRequest& request, Answer answer) {
+                     [handler = std::move(handler)](const QHttpServerRequest& request, const Answer& answer) {
                          answer(handler(request));
                      });
 }

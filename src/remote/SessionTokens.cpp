@@ -12,8 +12,8 @@ QByteArray SessionTokens::issue(qint64 nowMs) {
         m_expiries.erase(std::min_element(m_expiries.begin(), m_expiries.end()));
     std::array<quint32, 8> words;
     QRandomGenerator::system()->fillRange(words.data(), words.size());
-    const QByteArray token = QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words))
-                                 .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QByteArray token = QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words))
+                           .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     m_expiries.insert(digest(token), nowMs + m_lifetimeMs);
     return token;
 }

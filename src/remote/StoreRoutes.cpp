@@ -50,7 +50,7 @@ StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts, Printer
     : m_texts(std::move(texts)), m_monitor(monitor) {
     server.addDeferredRoute(
         Method::Get, QStringLiteral("/api/v1/log"), Access::LoggedIn,
-        [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
+        [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
             const QUrlQuery query = request.query();
             const auto offset = number(query, QStringLiteral("offset"), 0, 0, qint64{1} << 40);
             const auto limit = number(query, QStringLiteral("limit"), 100, 1, ErrorLogPages::kMaxLimit);
@@ -64,17 +64,16 @@ StoreRoutes::StoreRoutes(RemoteServer& server, ServiceReportTexts texts, Printer
             });
         });
     server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/history"), Access::LoggedIn,
-                            [this](const QHttpServerRequest&, RemoteServer::Answer answer) {
+                            [this](const QHttpServerRequest&, const RemoteServer::Answer& answer) {
                                 m_worker.run([answer] { answer(QHttpServerResponse(history())); });
                             });
     server.addDeferredRoute(Method::Get, QStringLiteral("/api/v1/report"), Access::LoggedIn,
-                            [this](const QHttpServerRequest& request, RemoteServer::Answer answer) {
-                                report(request.query().queryItemValue(QStringLiteral("number")),
-                                       std::move(answer));
+                            [this](const QHttpServerRequest& request, const RemoteServer::Answer& answer) {
+                                report(request.query().queryItemValue(QStringLiteral("number")), answer);
                             });
 }
 
-void StoreRoutes::report(const QString& number, RemoteServer::Answer answer) {
+void StoreRoutes::report(const QString& number, const RemoteServer::Answer& answer) {
     static const QRegularExpression tenDigits(QStringLiteral("^[0-9]{10}$"));
     if (!tenDigits.match(number).hasMatch())
         return answer(RemoteServer::error(400, QStringLiteral("number is ten digits")));

@@ -29,7 +29,7 @@ public:
     StoreRoutes& operator=(const StoreRoutes&) = delete;
 
 private:
-    void report(const QString& number, RemoteServer::Answer answer);
+    void report(const QString& number, const RemoteServer::Answer& answer);
 
     ErrorLogPages m_log; // the worker's own
     ServiceReportTexts m_texts;

@@ -21,7 +21,7 @@ constexpr std::uint32_t kPrefixBufferBytes = 512;
 QString deviceLanguagePrefix() {
     CIniFile settings;
     settings.LoadIniFile(kSettingsFile);
-    const QString prefix = settings.GetStringValue(kPrefixKey);
+    QString prefix = settings.GetStringValue(kPrefixKey);
     if (!prefix.isEmpty())
         return prefix;
 

@@ -21,7 +21,7 @@ void octal(char* field, int width, qint64 value) {
 
 } // namespace
 
-ReportArchive::ReportArchive(QString name, QDateTime time)
+ReportArchive::ReportArchive(QString name, const QDateTime& time)
     : m_name(std::move(name)), m_time(time.toSecsSinceEpoch()) {
     appendHeader(m_name + u'/', 0, '5');
 }
@@ -39,6 +39,7 @@ bool ReportArchive::appendHeader(const QString& path, qint64 size, char type) {
     octal(header + 136, 12, m_time);
     header[156] = type;
     std::memcpy(header + 257, "ustar", 6);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the version field has no NUL
     std::memcpy(header + 263, "00", 2);
     // The checksum counts its own field as spaces.
     std::memset(header + 148, ' ', 8);

@@ -15,7 +15,7 @@ public:
     using Result = ReportFolder::Result;
 
     // `name` is the report's folder in the archive; each entry carries `time` as its change time.
-    ReportArchive(QString name, QDateTime time);
+    ReportArchive(QString name, const QDateTime& time);
 
     Result writeFile(const QString& fileName, QByteArrayView bytes);
     // Reads the first `length` bytes of the open file `source` piece by piece (a file cut short under

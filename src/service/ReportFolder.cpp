@@ -54,7 +54,7 @@ bool ReportFolder::removeFolder(const QString& cePath) const {
 std::optional<QString> ReportFolder::setAsidePath() const {
     for (int place = 1; place <= kSetAsidePlaces; ++place) {
         const QString path =
-            m_exportFolder + m_name + kReplacedSuffix + (place > 1 ? QString::number(place) : "");
+            m_exportFolder + m_name + kReplacedSuffix + (place > 1 ? QString::number(place) : QString());
         if (!CESystem::FileExists(path) && (!CESystem::DirExists(path) || removeFolder(path)))
             return path;
     }

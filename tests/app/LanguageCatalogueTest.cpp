@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, CatalogueOnDevice,
                          ::testing::Values(LocaleCase{"0x0411", "IPAexGothic", false},
                                            LocaleCase{"0x0407", "DejaVu Sans", true},
                                            LocaleCase{"0x0804", "DejaVu Sans", true}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
-                             return std::string(info.param.language);
+                         [](const ::testing::TestParamInfo<LocaleCase>& suite) {
+                             return std::string(suite.param.language);
                          });
 
 // Japanese is the input-method language, so its font is the input-method font; input methods count as

@@ -282,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(FaultByScreen, PrinterLinkScreenTest,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kScreens))),
                                             ::testing::Values(Fault::Stopped, Fault::Killed, Fault::Restarted,
                                                               Fault::Slowed, Fault::AbsentAtStart)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
-                             QString name = QString::fromLatin1(kScreens[std::get<0>(info.param)].name) +
-                                            u'_' + QString::fromLatin1(faultName(std::get<1>(info.param)));
+                         [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& suite) {
+                             QString name = QString::fromLatin1(kScreens[std::get<0>(suite.param)].name) +
+                                            u'_' + QString::fromLatin1(faultName(std::get<1>(suite.param)));
                              name.replace(u' ', u'_');
                              return name.toStdString();
                          });

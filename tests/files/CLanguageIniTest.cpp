@@ -116,9 +116,10 @@ TEST_F(Catalogue, SkipsEntriesWithoutNameOrPrefixButKeepsTheCount) {
 TEST_F(Catalogue, CountKeepsItsLow16Bits) {
     for (const char* count : {"65537", "  +1xyz", "abc", "-65535"}) {
         CLanguageIni fresh;
-        TempDevice dev;
-        dev.writeFile(QStringLiteral("l.ini"), utf16le(s("[AvailableLanguages]\r\nCount=") + s(count) +
-                                                       s("\r\nlang1=English\r\nprefix1=EN_\r\n")));
+        TempDevice countDevice;
+        countDevice.writeFile(QStringLiteral("l.ini"),
+                              utf16le(s("[AvailableLanguages]\r\nCount=") + s(count) +
+                                      s("\r\nlang1=English\r\nprefix1=EN_\r\n")));
         fresh.LoadIniFile(s("\\l.ini"));
         EXPECT_EQ(fresh.NumLanguages(), QLatin1StringView(count) == QLatin1StringView("abc") ? 0 : 1)
             << count;

@@ -138,10 +138,10 @@ TEST_P(FacadeSessionsInARow, EachPrintsLinesOfItsOwnPrintersWidth) {
 INSTANTIATE_TEST_SUITE_P(BothOrders, FacadeSessionsInARow,
                          ::testing::Values(std::pair{Head{58, 2592}, Head{56, 1248}},
                                            std::pair{Head{56, 1248}, Head{58, 2592}}),
-                         [](const auto& info) {
+                         [](const auto& suite) {
                              return QStringLiteral("From%1To%2")
-                                 .arg(info.param.first.dots)
-                                 .arg(info.param.second.dots)
+                                 .arg(suite.param.first.dots)
+                                 .arg(suite.param.second.dots)
                                  .toStdString();
                          });
 

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, ImeSupport,
                                          ImeCase{"MultipleOnChinese", kMultiple, "0x0804", true},
                                          ImeCase{"MultipleElsewhere", kMultiple, "0x0411", false},
                                          ImeCase{"NoCatalogue", nullptr, "0x0804", false}),
-                         [](const testing::TestParamInfo<ImeCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ImeCase>& suite) {
+                             return std::string(suite.param.name);
                          });
 
 TEST(ImeFont, IsTheDefaultFontOfTheDefaultImeLanguageReadAfresh) {

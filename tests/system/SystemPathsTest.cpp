@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "\\store\\Error_Log.txt",
                            false,
                            true}),
-    [](const testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Layout>& suite) { return std::string(suite.param.name); });
 
 namespace {
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return CESystem::NeedToReReadUSBUntilEmpty(); }},
                     FirstCall{"SystemPathNameOfText",
                               [] { return CESystem::SystemPathName(L"\\store\\x") == s("\\SD\\store\\x"); }}),
-    [](const testing::TestParamInfo<FirstCall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FirstCall>& suite) { return std::string(suite.param.name); });
 
 TEST(SystemPathName, MapsOnlyLogicalPaths) {
     TempDevice dev;

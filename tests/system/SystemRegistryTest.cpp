@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         SleepCase{"V5_Sd", "", {QStringLiteral("SD/Safe")}, 300, 10, 10, 300, 300},
         SleepCase{"V8_1", "[device]\nos_version = 8.1\n", {}, 300, 10, 10, 300, 300},
         SleepCase{"V5_Off", "", {}, 0, 0, 0, 0, 0}),
-    [](const testing::TestParamInfo<SleepCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SleepCase>& suite) { return std::string(suite.param.name); });
 
 TEST(SleepTimeoutRead, Version8WithoutUserIdleAddsMinusTwo) {
     TempDevice dev(QStringLiteral("[device]\nos_version = 8.0\n"));

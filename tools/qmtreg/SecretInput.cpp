@@ -35,7 +35,7 @@ QString readLine(bool terminal, int maxBytes) {
     }
     if (line.endsWith('\r'))
         line.chop(1);
-    const QString text = QString::fromLocal8Bit(line);
+    QString text = QString::fromLocal8Bit(line);
     // The raw input is wiped once decoded.
     std::memset(line.data(), 0, static_cast<size_t>(line.size()));
     return text;

@@ -16,7 +16,7 @@ DisplayContextHandle gLastHandle = 0;
 DisplayContextHandle openDisplayContext(std::shared_ptr<DisplayDriver> driver) {
     std::lock_guard lock(gContextMutex);
     const DisplayContextHandle handle = ++gLastHandle;
-    gContexts.insert(handle, std::move(driver));
+    gContexts.emplace(handle, std::move(driver));
     return handle;
 }
 

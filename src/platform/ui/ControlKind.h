@@ -21,8 +21,9 @@ enum class ControlKind {
 
 // The controls `firstId` to `lastId` (or just `firstId`) are of `kind`.
 struct DeclaredControl {
-    DeclaredControl(ControlKind kind, int id) : DeclaredControl(kind, id, id) {}
-    DeclaredControl(ControlKind kind, int firstId, int lastId) : kind(kind), firstId(firstId), lastId(lastId) {}
+    DeclaredControl(ControlKind declaredKind, int id) : DeclaredControl(declaredKind, id, id) {}
+    DeclaredControl(ControlKind declaredKind, int first, int last)
+        : kind(declaredKind), firstId(first), lastId(last) {}
 
     ControlKind kind;
     int firstId;

@@ -18,7 +18,7 @@ std::optional<std::uint16_t> hex16(QStringView text) {
         return std::nullopt;
     std::uint16_t value = 0;
     for (QChar c : text) {
-        const int digit = QStringView(u"0123456789abcdef").indexOf(c.toLower());
+        const int digit = static_cast<int>(QStringView(u"0123456789abcdef").indexOf(c.toLower()));
         if (digit < 0)
             return std::nullopt;
         value = static_cast<std::uint16_t>(value * 16 + digit);

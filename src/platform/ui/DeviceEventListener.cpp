@@ -204,7 +204,7 @@ struct DeviceEventListener::State {
     }
 
     // Answers and closes a connection; called from its own notifier or timer, so both go later.
-    void finish(int connection, bool accepted) {
+    void finish(int connection, bool taken) {
         const auto it = pending.find(connection);
         if (it == pending.end())
             return;
@@ -213,7 +213,7 @@ struct DeviceEventListener::State {
         it->second.timer->stop();
         it->second.timer->deleteLater();
         pending.erase(it);
-        answer(connection, accepted);
+        answer(connection, taken);
         ::close(connection);
     }
 };

@@ -199,8 +199,8 @@ bool Dialog::loadTemplate() {
     const QHash<int, QWidget*> controls = templateControls(*form);
     for (auto it = controls.begin(); it != controls.end(); ++it)
         bindControl(it.key(), it.value());
-    for (const QString& problem : controlProblems(m_templateId, m_class, m_controls))
-        report(problem);
+    for (const QString& controlProblem : controlProblems(m_templateId, m_class, m_controls))
+        report(controlProblem);
     return true;
 }
 
@@ -371,7 +371,7 @@ bool Dialog::startWorker(std::function<unsigned()> work) {
     std::shared_ptr<WorkerThread> worker = WorkerThread::start(run, job.get());
     if (!worker)
         return false;
-    job.release();
+    [[maybe_unused]] Work* started = job.release(); // the thread has it now
     m_workers.push_back(std::move(worker));
     return true;
 }

@@ -191,8 +191,8 @@ TEST_P(RegistryUnderUmask, TheHiveAndTheSideFilesSqliteMakesAreOwnerOnly) {
     EXPECT_EQ(fileMode(hive + QStringLiteral("-shm")), 0600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, RegistryUnderUmask, ::testing::Values(022, 0, 077), [](const auto& info) {
-    return "Umask" + QString::number(info.param, 8).rightJustified(3, u'0').toStdString();
+INSTANTIATE_TEST_SUITE_P(Masks, RegistryUnderUmask, ::testing::Values(022, 0, 077), [](const auto& suite) {
+    return "Umask" + QString::number(suite.param, 8).rightJustified(3, u'0').toStdString();
 });
 
 TEST(Registry, AHiveAndSideFilesLeftOpenToOthersAreNarrowedWhenOpened) {

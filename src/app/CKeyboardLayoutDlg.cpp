@@ -88,8 +88,7 @@ void CKeyboardLayoutDlg::OnLayout(int id) {
     m_editTest.setFocus();
     ShowLayout(shown);
     if (!set)
-        platform::ui::messageBox(platform::stringResource(kLayoutNotSet),
-                                 platform::ui::MessageIcon::Stop);
+        platform::ui::messageBox(platform::stringResource(kLayoutNotSet), platform::ui::MessageIcon::Stop);
 }
 
 void CKeyboardLayoutDlg::OnBack() {

@@ -219,8 +219,7 @@ unsigned CPrintDlg::RunContinuous() {
 
 void CPrintDlg::NoLabelPrinted() {
     m_bJobFailed = false;
-    platform::ui::messageBox(platform::stringResource(kNoLabelPrinted),
-                             platform::ui::MessageIcon::Stop);
+    platform::ui::messageBox(platform::stringResource(kNoLabelPrinted), platform::ui::MessageIcon::Stop);
 }
 
 void CPrintDlg::CountDownPause() {

@@ -1116,7 +1116,21 @@
         <translation>Die SHA-256-Prüfsumme jeder Datei dieses Ordners steht in der Datei SHA256SUMS.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The printer did not answer while this report was taken. A value shown as - could not be read.</source>
+        <comment>1524</comment>
+        <extracomment>Service report: the line above the figures when the printer did not answer while it was read.</extracomment>
+        <translation>Der Drucker hat nicht geantwortet, während dieser Bericht erstellt wurde. Ein als - angezeigter Wert konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some values could not be read from the printer. They are shown as -.</source>
+        <comment>1525</comment>
+        <extracomment>Service report: the line above the figures when some of the printer&apos;s reads failed.</extracomment>
+        <translation>Einige Werte konnten nicht vom Drucker gelesen werden. Sie werden als - angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Cut line to leading edge is out of tolerance.</source>
         <comment>1106</comment>
         <extracomment>Geometry calibration screen: message box when the value &quot;cut line to leading edge&quot; is outside its tolerance.</extracomment>

@@ -192,6 +192,14 @@ const StringTableEntry kStringTable[] = {
     QT_TRANSLATE_NOOP3("StringTable",
                        "The SHA-256 checksum of every file of this folder is in the file SHA256SUMS.",
                        "1523"),
+    //: Service report: the line above the figures when the printer did not answer while it was read.
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The printer did not answer while this report was taken. A value shown as - could "
+                       "not be read.",
+                       "1524"),
+    //: Service report: the line above the figures when some of the printer's reads failed.
+    QT_TRANSLATE_NOOP3("StringTable", "Some values could not be read from the printer. They are shown as -.",
+                       "1525"),
 
     //: Geometry calibration screen: message box when the value "cut line to leading edge" is outside its
     //: tolerance.

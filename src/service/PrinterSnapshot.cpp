@@ -8,16 +8,21 @@ std::optional<PrinterSnapshot> PrinterSnapshot::take(const std::function<bool()>
     PrinterSnapshot s;
     const QDateTime now = QDateTime::currentDateTime();
     s.time = now.toOffsetFromUtc(now.offsetFromUtc());
-    // One request after another, each answer kept where it belongs.
-    const std::function<void()> requests[] = {
-        [&] { s.model = CEPrinter::GetPrinterID(); },
-        [&] { s.serial = CEPrinter::GetPrinterSN(); },
-        [&] { s.firmwareVersion = CEPrinter::GetVersion(); },
-        [&] { s.softwareVersion = CEPrinter::GetUISoftwareVersion(); },
-        [&] { CEPrinter::GetLifetimeInfo(s.labels, s.dotLines); },
+    // One request after another, each answer kept where it belongs, with whether the printer answered it.
+    const struct {
+        std::function<void()> request;
+        bool* read;
+    } requests[] = {
+        {[&] { s.model = CEPrinter::GetPrinterID(); }, &s.modelRead},
+        {[&] { s.serial = CEPrinter::GetPrinterSN(); }, &s.serialRead},
+        {[&] { s.firmwareVersion = CEPrinter::GetVersion(); }, &s.firmwareRead},
+        {[&] { s.softwareVersion = CEPrinter::GetUISoftwareVersion(); }, &s.softwareRead},
+        {[&] { CEPrinter::GetLifetimeInfo(s.labels, s.dotLines); }, &s.countersRead},
     };
-    for (const auto& request : requests) {
-        request();
+    for (const auto& r : requests) {
+        const quint64 failures = CEPrinter::FailedRequestsOnThisThread();
+        r.request();
+        *r.read = CEPrinter::FailedRequestsOnThisThread() == failures;
         if (stopped())
             return std::nullopt;
     }
@@ -25,5 +30,6 @@ std::optional<PrinterSnapshot> PrinterSnapshot::take(const std::function<bool()>
     if (!sensors)
         return std::nullopt;
     s.sensors = *sensors;
+    s.link = CEPrinter::GetLinkState();
     return s;
 }

@@ -31,6 +31,8 @@ p.note { color: #4a5560; }
 )";
 
 constexpr int kSensorCount = 7;
+// What a value whose read failed shows as, in every language: never the request's fallback.
+const QString kNotRead = QStringLiteral("-");
 constexpr int kNamedGeometryWords = 5;
 
 // The page's elements, written through QXmlStreamWriter, which escapes every text and attribute value;
@@ -106,14 +108,19 @@ QString twoDecimals(double value) {
     return platform::printFormat("%.2f", value);
 }
 
+// `text` when its read was answered, else the mark of a failed read.
+QString ifRead(bool read, const QString& text) {
+    return read ? text : kNotRead;
+}
+
 void identitySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const PrinterSnapshot& p = c.printer;
     w.heading(t(PrinterHeading));
     w.start(QStringLiteral("table"), QStringLiteral("identity"));
-    w.factRow(t(Model), p.model, QStringLiteral("model"));
-    w.factRow(t(Serial), p.serial, QStringLiteral("serial"));
-    w.factRow(t(FirmwareVersion), p.firmwareVersion, QStringLiteral("firmware"));
-    w.factRow(t(SoftwareVersion), p.softwareVersion, QStringLiteral("software"));
+    w.factRow(t(Model), ifRead(p.modelRead, p.model), QStringLiteral("model"));
+    w.factRow(t(Serial), ifRead(p.serialRead, p.serial), QStringLiteral("serial"));
+    w.factRow(t(FirmwareVersion), ifRead(p.firmwareRead, p.firmwareVersion), QStringLiteral("firmware"));
+    w.factRow(t(SoftwareVersion), ifRead(p.softwareRead, p.softwareVersion), QStringLiteral("software"));
     w.factRow(t(ProgramVersion), QString::fromUtf16(kProgramVersion), QStringLiteral("program"));
     w.end();
 }
@@ -122,10 +129,13 @@ void countersSection(PageWriter& w, const ServiceReportContent& c, const Service
     const PrinterSnapshot& p = c.printer;
     const QString number = QStringLiteral("number");
     const auto row = [&](unsigned name, const QString& key, quint32 now, quint32 before) {
-        const QString since = c.previous ? change(now, before) : QStringLiteral("\u2013");
+        const QString since = !p.countersRead ? kNotRead
+                              : c.previous    ? change(now, before)
+                                              : QStringLiteral("\u2013");
         w.start(QStringLiteral("tr"));
         w.element(QStringLiteral("th"), t(name));
-        w.element(QStringLiteral("td"), QString::number(now), key + QStringLiteral("-now"), number);
+        w.element(QStringLiteral("td"), ifRead(p.countersRead, QString::number(now)),
+                  key + QStringLiteral("-now"), number);
         w.element(QStringLiteral("td"), since, key + QStringLiteral("-change"), number);
         w.end();
     };
@@ -142,17 +152,18 @@ void countersSection(PageWriter& w, const ServiceReportContent& c, const Service
 
 void geometrySection(PageWriter& w, const ServiceReportContent& c, const ServiceReportTexts& t) {
     const QuartzSensorVariables& g = c.printer.sensors.geometry;
+    const bool read = c.printer.sensors.geometryRead;
     const unsigned names[kNamedGeometryWords] = {CutLineToLeadingEdge, LeadingEdgeToPrintLine,
                                                  PrintLineToDiecut, DiecutToTapeOut, RockerSteps};
     w.heading(t(GeometryHeading));
     w.start(QStringLiteral("table"), QStringLiteral("geometry"));
     for (int i = 0; i < kNamedGeometryWords; ++i)
-        w.factRow(t(names[i]), QString::number(g.word(i)), QStringLiteral("geometry-%1").arg(i + 1),
-                  QStringLiteral("number"));
+        w.factRow(t(names[i]), ifRead(read, QString::number(g.word(i))),
+                  QStringLiteral("geometry-%1").arg(i + 1), QStringLiteral("number"));
     QStringList rest;
     for (int i = kNamedGeometryWords; i < QuartzSensorVariables::kWordCount; ++i)
         rest << QString::number(g.word(i));
-    w.factRow(t(FurtherWords), rest.join(u' '), QStringLiteral("geometry-rest"));
+    w.factRow(t(FurtherWords), ifRead(read, rest.join(u' ')), QStringLiteral("geometry-rest"));
     w.end();
 }
 
@@ -162,10 +173,13 @@ void sensorsSection(PageWriter& w, const ServiceReportContent& c, const ServiceR
     w.start(QStringLiteral("table"), QStringLiteral("sensors"));
     for (int i = 0; i < kSensorCount; ++i) {
         const bool on = (r.bits & (1 << i)) != 0;
-        w.factRow(t(SensorName).arg(i + 1), t(on ? On : Off), QStringLiteral("sensor-%1").arg(i + 1));
+        w.factRow(t(SensorName).arg(i + 1), ifRead(r.bitsRead, t(on ? On : Off)),
+                  QStringLiteral("sensor-%1").arg(i + 1));
     }
-    w.factRow(t(StateWord), QStringLiteral("0x%1").arg(static_cast<quint32>(r.bits), 8, 16, QChar(u'0')),
-              QStringLiteral("sensor-bits"));
+    w.factRow(
+        t(StateWord),
+        ifRead(r.bitsRead, QStringLiteral("0x%1").arg(static_cast<quint32>(r.bits), 8, 16, QChar(u'0'))),
+        QStringLiteral("sensor-bits"));
     w.end();
 
     const QString number = QStringLiteral("number");
@@ -179,12 +193,12 @@ void sensorsSection(PageWriter& w, const ServiceReportContent& c, const ServiceR
     };
     w.start(QStringLiteral("table"), QStringLiteral("readings"));
     w.headerRow({QString(), t(Value), t(RawWord)});
-    reading(FirstAnalogue, QStringLiteral("analogue-1"), twoDecimals(r.firstScaled()),
-            QString::number(r.firstAnalogue));
-    reading(SecondAnalogue, QStringLiteral("analogue-2"), twoDecimals(r.secondScaled()),
-            QString::number(r.secondAnalogue));
-    reading(Temperature, QStringLiteral("temperature"), platform::printFormat("%.2f\u00B0C", r.temperature),
-            QString());
+    reading(FirstAnalogue, QStringLiteral("analogue-1"), ifRead(r.cellRead, twoDecimals(r.firstScaled())),
+            ifRead(r.cellRead, QString::number(r.firstAnalogue)));
+    reading(SecondAnalogue, QStringLiteral("analogue-2"), ifRead(r.cellRead, twoDecimals(r.secondScaled())),
+            ifRead(r.cellRead, QString::number(r.secondAnalogue)));
+    reading(Temperature, QStringLiteral("temperature"),
+            ifRead(r.temperatureRead, platform::printFormat("%.2f\u00B0C", r.temperature)), QString());
     w.end();
 }
 
@@ -308,6 +322,11 @@ QByteArray serviceReportHtml(const ServiceReportContent& c, const ServiceReportT
     w.factRow(t(ReportNumber), c.number, QStringLiteral("report-number"));
     w.factRow(t(ReportTime), readableTime(p.time), QStringLiteral("report-time"));
     w.end();
+    // Said before any figure, so that no "-" below is taken for a value.
+    if (p.link == PrinterLinkState::NotAnswering)
+        w.note(t(PrinterNotAnswering), QStringLiteral("printer-link"));
+    else if (!p.allRead())
+        w.note(t(ReadsFailed), QStringLiteral("printer-link"));
     identitySection(w, c, t);
     countersSection(w, c, t);
     geometrySection(w, c, t);

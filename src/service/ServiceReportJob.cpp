@@ -51,7 +51,8 @@ ReportFolder::Result writeInto(Target& folder, const QString& number, const Serv
     if (!printer)
         return Result::Stopped;
     content.printer = *printer;
-    content.previous = lastServiceReport(content.printer.serial);
+    if (content.printer.serialRead)
+        content.previous = lastServiceReport(content.printer.serial);
     content.history = ReadCalibrationHistory();
 
     progress(Step::CopyingResults, 0);
@@ -131,9 +132,13 @@ Outcome writeServiceReport(const QString& number, const ServiceReportTexts& text
         folder.discard();
         return outcomeOf(written);
     }
-    // The counters count for the next report only once this one is complete.
-    recordServiceReport({content.printer.serial, number, content.printer.time, content.printer.labels,
-                         content.printer.dotLines});
+    // The counters count for the next report only once this one is complete, and only when they and the
+    // serial were read: the file has no way to say "not read", and a fallback kept as a reading would
+    // make the next report's change wrong. The printer's last record stays as it was, so the next report
+    // counts from the last counters that were read.
+    const PrinterSnapshot& p = content.printer;
+    if (p.serialRead && p.countersRead)
+        recordServiceReport({p.serial, number, p.time, p.labels, p.dotLines});
     return Outcome::Saved;
 }
 

@@ -4,7 +4,7 @@
 // "HXN48<number> Service_Report.html" and the manifest "SHA256SUMS" (ReportFolder.h). The printer is read
 // once the drive is found; the error log's last kLastLines lines go into the page. Only once the folder
 // is complete and in place are the printer's counters recorded for the next report's difference
-// (ServiceReportCounters.h).
+// (ServiceReportCounters.h), and only when the printer answered their read and its serial's.
 #pragma once
 
 #include "service/ServiceReportTexts.h"

@@ -78,7 +78,9 @@ enum : unsigned {
     Size,
     NoResultsFile,
     ChecksumsNote,
-    kLast = ChecksumsNote,
+    PrinterNotAnswering,
+    ReadsFailed,
+    kLast = ReadsFailed,
 };
 
 } // namespace reporttext

@@ -1,7 +1,8 @@
 // The service report screen on the real templates against the driver stand-in: the report's folder and
 // its files, the manifest checked by sha256sum itself, the page's figures against the stand-in's, the
-// counters' change from one report to the next, a missing, full or read-only stick, a folder left by an
-// earlier attempt, hostile texts escaped, Back while the report is written, a refused number, and the
+// counters' change from one report to the next, reads that the printer refused or never answered shown
+// as failed and not kept as counters, a missing, full or read-only stick, a folder left by an earlier
+// attempt, hostile texts escaped, Back while the report is written, a refused number, and the
 // report in the screen's language.
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
@@ -204,13 +205,14 @@ class ServiceReportTest : public ScreenTest {
 protected:
     ~ServiceReportTest() override { CEPrinter::Destroy(); }
 
-    // Starts the stand-in with the lifetime counters `counters` ("labels,dots,cuts") and the geometry
-    // `geometry`, then the facade.
+    // Starts the stand-in with the lifetime counters `counters` ("labels,dots,cuts"), the geometry
+    // `geometry` and its command line `arguments`, then the facade.
     void startPrinter(const QByteArray& counters = "1234,600299,9",
-                      const QByteArray& geometry = "118,1462,2203,305,47,6,7,8,9,10,11,4000000000") {
+                      const QByteArray& geometry = "118,1462,2203,305,47,6,7,8,9,10,11,4000000000",
+                      const QStringList& arguments = {}) {
         writeEngineFile("state.ini",
                         "[General]\nlifetime=\"" + counters + "\"\ngeometry=\"" + geometry + "\"\n");
-        ASSERT_TRUE(engine.start(device.dir()));
+        ASSERT_TRUE(engine.start(device.dir(), arguments));
         CEPrinter::Create();
         ASSERT_EQ(CEPrinter::GetPrinterDPI(), 300u) << "the facade talks to the stand-in";
     }
@@ -425,6 +427,85 @@ TEST_F(ServiceReportTest, TheCountersChangeIsCountedFromThePreviousReportOfThePr
     EXPECT_TRUE(textOf(*third, "last-report").endsWith(", number 2000000002."));
     EXPECT_EQ(entries(drive() + u'/' + kExportFolder),
               (QStringList{"2000000001", "2000000002", "2000000003"}));
+}
+
+// The device's record of the counters, as text.
+QString keptCounters(const QByteArray& kept) {
+    return kept.size() < 2 ? QString()
+                           : QString::fromUtf16(reinterpret_cast<const char16_t*>(kept.constData() + 2),
+                                                (kept.size() - 2) / 2);
+}
+
+TEST_F(ServiceReportTest, AFailedReadIsShownAsFailedAndNotKeptAsTheCounters) {
+    const QString refused =
+        QStringLiteral("Some values could not be read from the printer. They are shown as -.");
+    const QString silent = QStringLiteral("The printer did not answer while this report was taken. A value "
+                                          "shown as - could not be read.");
+    const QStringList counters{"labels-now", "labels-change", "dotlines-now", "dotlines-change"};
+    const QStringList states{"sensor-1", "sensor-4", "sensor-7", "sensor-bits"};
+    const QStringList cell{"analogue-1", "analogue-1-raw", "analogue-2", "analogue-2-raw"};
+    const QStringList geometry{"geometry-1", "geometry-5", "geometry-rest"};
+    struct Case {
+        const char* what;
+        QStringList fail;   // the request codes the stand-in refuses; "killed": it is gone
+        QStringList failed; // the cells that show "-"
+        QString note;       // the line above the figures
+        bool countersKept;  // whether this report's counters become the printer's record
+    };
+    const Case cases[] = {
+        {"the lifetime counters", {"0x00186118"}, counters, refused, false},
+        {"the state bits", {"0x00182108"}, states, refused, true},
+        {"the memory cell", {"0x0018608C"}, cell, refused, true},
+        {"the head temperature", {"0x00186104"}, {"temperature"}, refused, true},
+        {"the geometry record", {"0x001860E4"}, geometry, refused, true},
+        {"every request of the printer gone",
+         {"killed"},
+         counters + states + cell + geometry + QStringList{"temperature"},
+         silent,
+         false},
+    };
+    const QStringList allCells = counters + states + cell + geometry + QStringList{"temperature"};
+
+    writeSources(errorLog(3));
+    device.makeDir(QStringLiteral("Hard Disk"));
+    startPrinter();
+    report(QStringLiteral("3000000000"));
+    ASSERT_EQ(textOf(*page(QStringLiteral("3000000000")), "printer-link"), "(no printer-link)")
+        << "a report whose every read was answered has no such line";
+    QString lastKept = QStringLiteral("3000000000");
+
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEPrinter::Destroy();
+        engine.stop();
+        const bool killed = c.fail == QStringList{"killed"};
+        startPrinter("1234,600299,9", "118,1462,2203,305,47,6,7,8,9,10,11,4000000000",
+                     killed ? QStringList() : QStringList{"--fail", c.fail.join(u',')});
+        if (killed)
+            engine.kill();
+        const QString number = QStringLiteral("30000000%1").arg(++n, 2, 10, QChar(u'0'));
+        report(number);
+        EXPECT_EQ(lastBox().text, saved(number)) << "a report with failed reads is still a report";
+        const auto p = page(number);
+        ASSERT_TRUE(p->wellFormed) << p->error.toStdString();
+        EXPECT_EQ(textOf(*p, "printer-link"), c.note);
+        for (const QString& id : allCells) {
+            if (c.failed.contains(id))
+                EXPECT_EQ(textOf(*p, id), "-") << id.toStdString();
+            else
+                EXPECT_NE(textOf(*p, id), "-") << id.toStdString() << ": this read was answered";
+        }
+        if (c.countersKept) {
+            EXPECT_EQ(textOf(*p, "labels-change"), "0") << "counted from the last counters read";
+            lastKept = number;
+        }
+
+        const QString kept = keptCounters(device.readFile(QStringLiteral("store/Service_Reports.ini")));
+        EXPECT_TRUE(kept.contains(QStringLiteral("\r\nnumber = %1\r\n").arg(lastKept))) << kept.toStdString();
+        EXPECT_TRUE(kept.contains(QStringLiteral("\r\nlabels = 1234\r\n"))) << "never a fallback's 0";
+        EXPECT_TRUE(kept.contains(QStringLiteral("\r\ndotlines = 600299\r\n")));
+    }
 }
 
 TEST_F(ServiceReportTest, TheCalibrationHistoryIsListedTheNewestFirst) {

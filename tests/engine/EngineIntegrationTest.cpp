@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QThread>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -405,7 +406,8 @@ TEST_F(LiveEngine, ANewClientIsTurnedAwayOnlyWhenEveryConnectionIsBusy) {
 }
 
 // Sends up to `count` requests on each connection without reading an answer, waiting while they take no
-// more; stops once none has taken anything for a second (the stand-in has stopped reading them all).
+// more; stops once none has taken anything for a second (the stand-in has stopped reading them all). A
+// connection the stand-in has already closed takes no more: a wait on it would end at once, every time.
 void pipelineUnread(const std::vector<int>& fds, int count) {
     QByteArray frame(static_cast<qsizetype>(platform::kRequestHeaderSize), '\0');
     platform::encodeRequestHeader({platform::FrameKind::IoControl, 0x00186038, 0, 4},
@@ -414,10 +416,13 @@ void pipelineUnread(const std::vector<int>& fds, int count) {
     for (;;) {
         std::vector<pollfd> waiting;
         for (std::size_t i = 0; i < fds.size(); ++i) {
+            ssize_t n = 0;
             while (sent[i] < count &&
-                   ::send(fds[i], frame.constData(), static_cast<std::size_t>(frame.size()),
-                          MSG_NOSIGNAL | MSG_DONTWAIT) == frame.size())
+                   (n = ::send(fds[i], frame.constData(), static_cast<std::size_t>(frame.size()),
+                               MSG_NOSIGNAL | MSG_DONTWAIT)) == frame.size())
                 ++sent[i];
+            if (sent[i] < count && n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                sent[i] = count;
             if (sent[i] < count)
                 waiting.push_back({fds[i], POLLOUT, 0});
         }

@@ -2,6 +2,7 @@
 // the lines handed to the screen at once.
 #include "app/CInfoDlg.h"
 
+#include "controls/t140.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
@@ -13,14 +14,11 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kBackButton = 1034;
-constexpr int kVersionField = 1036;
-constexpr int kFirstCounterField = 1037;
-constexpr int kSecondCounterField = 1038;
+using namespace controls::t140; // the screen's controls
+
 constexpr unsigned kFirstCounterText = 1103;
 constexpr unsigned kSecondCounterText = 1104;
 constexpr unsigned kVersionText = 1105;
-constexpr int kFingerprintField = 1039;
 constexpr unsigned kFingerprintText = 1112;
 // Where the remote service keeps its certificate's fingerprint (HKEY_LOCAL_MACHINE).
 const QString kFingerprintKey = QStringLiteral("Software\\KTX\\QMTDiagnostic");

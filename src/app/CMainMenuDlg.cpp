@@ -4,6 +4,7 @@
 
 #include "app/ApplicationScreens.h"
 #include "app/CPasscodeDlg.h"
+#include "controls/t139.h"
 #include "diagnostics/PrinterLinkNotice.h"
 #include "platform/core/Registry.h"
 #include "printer/CEPrinter.h"
@@ -17,8 +18,8 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kPasscodeButton = 1092;
-constexpr int kExitButton = 1034;
+using namespace controls::t139; // the screen's controls
+
 constexpr unsigned kReadingThePrinter = 1602;
 // The buttons of the registered screens are among these.
 constexpr int kFirstScreenButton = 1000;

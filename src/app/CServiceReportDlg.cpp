@@ -3,6 +3,7 @@
 #include "app/CServiceReportDlg.h"
 
 #include "app/Keypad.h"
+#include "controls/t144.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -19,8 +20,8 @@ using namespace keypad;
 
 namespace {
 
-constexpr int kInputField = 1037;
-constexpr int kStatusField = 1038;
+using namespace controls::t144; // the screen's controls
+
 constexpr unsigned kRefusedNumberText = 1421;
 // How often the status line takes up the worker's progress.
 constexpr int kProgressMs = 100;

@@ -3,6 +3,7 @@
 // record's, else the device's USB IDs ("USB device 046d:c52b"), else string 1533.
 #include "app/CUSBDlg.h"
 
+#include "controls/t136.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 
@@ -12,8 +13,8 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kStatusField = 1074;
-constexpr int kBackButton = 1034;
+using namespace controls::t136; // the screen's controls
+
 constexpr unsigned kPromptText = 1127;
 constexpr unsigned kArrivedText = 1128;
 constexpr unsigned kRemovedText = 1129;

@@ -3,6 +3,7 @@
 #include "app/CopyToUSBDlg.h"
 
 #include "app/Keypad.h"
+#include "controls/t142.h"
 #include "files/CEFile.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/StorageFlush.h"
@@ -21,7 +22,8 @@ using namespace keypad;
 
 namespace {
 
-constexpr int kInputField = 1037;
+using namespace controls::t142; // the screen's controls
+
 constexpr unsigned kRefusedNumberText = 1421;
 constexpr unsigned kCopyFailedText = 1422;
 constexpr unsigned kNoDriveText = 1423;

@@ -2,6 +2,7 @@
 // of one entry to load.
 #include "diagnostics/CCalibrationHistoryDlg.h"
 
+#include "controls/t143.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
 
@@ -14,10 +15,7 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kEntryList = 1050;
-constexpr int kLoadButton = 1051;
-constexpr int kPrompt = 1052;
-constexpr int kBackButton = 1043;
+using namespace controls::t143; // the screen's controls
 
 constexpr unsigned kEntryFormat = 1436; // time, source, values sent, values before
 constexpr unsigned kNoEntries = 1437;

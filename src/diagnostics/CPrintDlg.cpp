@@ -1,6 +1,7 @@
 // The test-print screen: sliders, the single and continuous runs, stop, back, cut and the preview.
 #include "diagnostics/CPrintDlg.h"
 
+#include "controls/t138.h"
 #include "diagnostics/CPreviewDlg.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/core/WaitCursor.h"
@@ -18,19 +19,7 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kPrintButton = 1075;
-constexpr int kStopButton = 1076;
-constexpr int kSingleRadio = 1077;
-constexpr int kContinuousRadio = 1078;
-constexpr int kCounterField = 1079;
-constexpr int kStatusField = 1080;
-constexpr int kCellSizeField = 1081;
-constexpr int kLabelLengthField = 1082;
-constexpr int kCellSizeSlider = 1083;
-constexpr int kLabelLengthSlider = 1084;
-constexpr int kCutButton = 1085;
-constexpr int kPreviewButton = 1086;
-constexpr int kBackButton = 1034;
+using namespace controls::t138; // the screen's controls
 
 constexpr unsigned kIdle = 1113;
 constexpr unsigned kPrintingOne = 1114;

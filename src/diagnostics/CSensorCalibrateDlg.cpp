@@ -2,6 +2,7 @@
 // its texts.
 #include "diagnostics/CSensorCalibrateDlg.h"
 
+#include "controls/t132.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "printer/CEPrinter.h"
@@ -13,12 +14,7 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kNextButton = 1029;
-constexpr int kCalibrateButton = 1024;
-constexpr int kBackButton = 1034;
-constexpr int kStatusField = 1028;
-constexpr int kFirstResultField = 1025;
-constexpr int kFirstCheckBox = 1090;
+using namespace controls::t132; // the screen's controls
 
 constexpr unsigned kInProgress = 1118;
 constexpr unsigned kDone = 1119;

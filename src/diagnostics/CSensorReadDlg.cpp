@@ -3,6 +3,7 @@
 // worker, handed to the screen whole.
 #include "diagnostics/CSensorReadDlg.h"
 
+#include "controls/t130.h"
 #include "platform/core/PrintFormat.h"
 #include "platform/core/WorkerThread.h"
 #include "service/SensorReading.h"
@@ -17,14 +18,9 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kReadButton = 1002;
-constexpr int kBackButton = 1034;
-constexpr int kFirstGeometryField = 1037; // 1037 to 1041: words 1 to 5 of the geometry record
-constexpr int kFirstAnalogueField = 1054;
-constexpr int kSecondAnalogueField = 1055;
-constexpr int kTemperatureField = 1056;
-constexpr int kLiveSwitch = 1310;
-constexpr int kTracePane = 1311;
+using namespace controls::t130; // the screen's controls
+
+// kFirstGeometryField and the four after it: words 1 to 5 of the geometry record
 constexpr int kPauseMs = 100;
 constexpr unsigned kReadingThePrinter = 1602;
 

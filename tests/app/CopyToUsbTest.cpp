@@ -5,6 +5,8 @@
 // point that is only there while something is mounted.
 #include "ScreenTest.h"
 #include "app/CopyToUSBDlg.h"
+#include "app/Keypad.h"
+#include "controls/t142.h"
 #include "platform/core/WaitCursor.h"
 #include "support/TestMount.h"
 
@@ -19,9 +21,7 @@ using platform::ui::MessageIcon;
 
 namespace {
 
-constexpr int kField = 1037;
-constexpr int kClear = 1035;
-constexpr int kBack = 1036;
+using namespace controls::t142; // the screen's controls
 
 const QString kNoDrive = QStringLiteral("No USB Drive Detected");
 const QString kNoErrorLog = QStringLiteral("No Error Log File Found");
@@ -52,7 +52,7 @@ protected:
         run([&](Dialog& d) { typeCode(d, number); });
     }
     void pasteNumber(const QString& text) {
-        run([&](Dialog& d) { ScreenHarness::paste(d, kField, text); });
+        run([&](Dialog& d) { ScreenHarness::paste(d, kInputField, text); });
     }
 
     void writeSources(bool errorLog, bool results) const {
@@ -85,7 +85,7 @@ TEST_F(CopyToUsbTest, NineDigitsDoNothingAndTheTenthExportsAtOnce) {
     device.makeDir(QStringLiteral("Hard Disk"));
     run([&](Dialog& d) {
         typeCode(d, "012345678");
-        EXPECT_EQ(d.control(kField).text(), "012345678");
+        EXPECT_EQ(d.control(kInputField).text(), "012345678");
         EXPECT_TRUE(d.isOpen());
         EXPECT_TRUE(harness.boxes().isEmpty());
         EXPECT_EQ(entries(defaultDrive()), QStringList());
@@ -104,7 +104,7 @@ TEST_F(CopyToUsbTest, TenOfTheWidestDigitsFitTheFieldInEveryLanguage) {
     for (const QString& prefix : QStringLiteral(QMT_LANGUAGES).split(u',')) {
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
         run([&](Dialog& d) {
-            auto* edit = qobject_cast<QLineEdit*>(d.control(kField).widget());
+            auto* edit = qobject_cast<QLineEdit*>(d.control(kInputField).widget());
             ASSERT_NE(edit, nullptr);
             int widest = 0;
             QChar digit;
@@ -119,7 +119,7 @@ TEST_F(CopyToUsbTest, TenOfTheWidestDigitsFitTheFieldInEveryLanguage) {
                 edit->setText(QString(10, digit));
             }
             EXPECT_TRUE(textFits(*edit)) << prefix.toStdString();
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
         });
     }
     EXPECT_TRUE(harness.boxes().isEmpty());
@@ -130,11 +130,11 @@ TEST_F(CopyToUsbTest, ClearEmptiesTheFieldAndExportsNothing) {
     device.makeDir(QStringLiteral("Hard Disk"));
     run([&](Dialog& d) {
         typeCode(d, "98765");
-        EXPECT_TRUE(ScreenHarness::press(d, kClear));
-        EXPECT_EQ(d.control(kField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kClearKey));
+        EXPECT_EQ(d.control(kInputField).text(), "");
         typeCode(d, "12345");
         EXPECT_TRUE(d.isOpen()) << "five and five with a clear between are not ten";
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     });
     EXPECT_TRUE(harness.boxes().isEmpty());
     EXPECT_EQ(entries(defaultDrive()), QStringList());
@@ -285,7 +285,7 @@ TEST_F(CopyToUsbTest, OneExportPerOpening) {
     CopyToUSBDlg dlg;
     harness.whenOpened(CopyToUSBDlg::IDD, [&](Dialog& d) {
         // While the first message is up, another number arrives in the field.
-        harness.onBox([&](const ScreenHarness::Box&) { ScreenHarness::paste(d, kField, "4444444444"); });
+        harness.onBox([&](const ScreenHarness::Box&) { ScreenHarness::paste(d, kInputField, "4444444444"); });
         typeCode(d, "3333333333");
     });
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
@@ -296,7 +296,7 @@ TEST_F(CopyToUsbTest, OneExportPerOpening) {
     // The next opening of the same screen exports again, from an empty field.
     harness.onBox({});
     harness.whenOpened(CopyToUSBDlg::IDD, [&](Dialog& d) {
-        EXPECT_EQ(d.control(kField).text(), "");
+        EXPECT_EQ(d.control(kInputField).text(), "");
         typeCode(d, "6666666666");
     });
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);

@@ -3,6 +3,7 @@
 // lines fitting their fields in every language.
 #include "ScreenTest.h"
 #include "app/CInfoDlg.h"
+#include "controls/t140.h"
 #include "printer/CEPrinter.h"
 #include "support/EngineProcess.h"
 #include "system/CESystem.h"
@@ -15,7 +16,8 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kBack = 1034;
+using namespace controls::t140; // the screen's controls
+
 // The fields in the order of the lines: first counter, second counter, version.
 constexpr int kFields[] = {1037, 1038, 1036};
 constexpr quint32 kLifetimeRequest = 0x00186118;
@@ -50,7 +52,7 @@ protected:
         harness.whenOpened(CInfoDlg::IDD, [&](Dialog& d) {
             EXPECT_TRUE(d.waitForWorkers(kCheckMs));
             shown = lines(d);
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
         EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
@@ -74,7 +76,7 @@ TEST_F(InfoTest, TheRemoteServicesFingerprintShowsOnceTheServiceHasMadeItsCertif
         harness.whenOpened(CInfoDlg::IDD, [&](Dialog& d) {
             EXPECT_TRUE(d.waitForWorkers(kCheckMs));
             shown = d.control(1039).text();
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         });
         dlg.runModal();
         return shown;
@@ -119,7 +121,7 @@ TEST_F(InfoTest, TheScreenShowsAtOnceAndBackBeforeTheAnswerClosesCleanly) {
         CInfoDlg dlg;
         harness.whenOpened(CInfoDlg::IDD, [](Dialog& d) {
             EXPECT_EQ(lines(d), (QStringList{"", "", ""})) << "nothing waits for the printer";
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
     }

@@ -6,6 +6,8 @@
 // report in the screen's language.
 #include "ScreenTest.h"
 #include "app/CServiceReportDlg.h"
+#include "app/Keypad.h"
+#include "controls/t144.h"
 #include "platform/core/WaitCursor.h"
 #include "printer/CEPrinter.h"
 #include "service/CalibrationHistory.h"
@@ -37,10 +39,7 @@ using platform::ui::MessageIcon;
 
 namespace {
 
-constexpr int kField = 1037;
-constexpr int kStatus = 1038;
-constexpr int kClear = 1035;
-constexpr int kBack = 1036;
+using namespace controls::t144; // the screen's controls
 
 const QString kExportFolder = QStringLiteral("HXN48 Diagnostics Files");
 const QString kRefused = QStringLiteral("This number cannot be part of a file name. Nothing was copied.");
@@ -240,7 +239,7 @@ protected:
             const qsizetype before = harness.boxes().size();
             EXPECT_TRUE(d.waitForWorkers(kCheckMs));
             EXPECT_EQ(harness.boxes().size(), before + 1) << "the outcome, which closes the screen";
-            lastStatus = d.control(kStatus).text();
+            lastStatus = d.control(kStatusField).text();
         });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
         EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
@@ -672,11 +671,11 @@ TEST_F(ServiceReportTest, BackWhileTheReportIsWrittenStopsItAndLeavesNoFolder) {
     harness.whenOpened(CServiceReportDlg::IDD, [&](Dialog& d) {
         typeCode(d, "7777777777");
         EXPECT_TRUE(waitCursorShown());
-        EXPECT_EQ(d.control(kStatus).text(), "Reading the printer…");
+        EXPECT_EQ(d.control(kStatusField).text(), "Reading the printer…");
         EXPECT_FALSE(ScreenHarness::press(d, 1000)) << "the keys take nothing more";
-        EXPECT_FALSE(ScreenHarness::press(d, kClear));
-        EXPECT_FALSE(d.control(kField).isEnabled());
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_FALSE(ScreenHarness::press(d, keypad::kClearKey));
+        EXPECT_FALSE(d.control(kInputField).isEnabled());
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     });
     QElapsedTimer closing;
     closing.start();
@@ -696,7 +695,8 @@ TEST_F(ServiceReportTest, ANumberThatIsNoSafePartOfANameIsRefusedAndNothingIsWri
     for (const QString& text : {QStringLiteral("12345\\6789"), QStringLiteral("..\\..\\boot"),
                                 QStringLiteral("1234*67890"), QString::fromUtf16(u"1234\u000167890")}) {
         CServiceReportDlg dlg;
-        harness.whenOpened(CServiceReportDlg::IDD, [&](Dialog& d) { ScreenHarness::paste(d, kField, text); });
+        harness.whenOpened(CServiceReportDlg::IDD,
+                           [&](Dialog& d) { ScreenHarness::paste(d, kInputField, text); });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
         EXPECT_EQ(lastBox().text, kRefused) << text.toStdString();
         EXPECT_EQ(lastBox().icon, MessageIcon::Stop);
@@ -710,13 +710,13 @@ TEST_F(ServiceReportTest, NineDigitsDoNothingAndClearStartsAgain) {
     CServiceReportDlg dlg;
     harness.whenOpened(CServiceReportDlg::IDD, [&](Dialog& d) {
         typeCode(d, "123456789");
-        EXPECT_EQ(d.control(kField).text(), "123456789");
-        EXPECT_TRUE(ScreenHarness::press(d, kClear));
+        EXPECT_EQ(d.control(kInputField).text(), "123456789");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kClearKey));
         typeCode(d, "98765");
-        EXPECT_EQ(d.control(kField).text(), "98765");
+        EXPECT_EQ(d.control(kInputField).text(), "98765");
         EXPECT_TRUE(d.waitForWorkers(kCheckMs));
         EXPECT_TRUE(d.isOpen());
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     });
     EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
     EXPECT_TRUE(harness.boxes().isEmpty());

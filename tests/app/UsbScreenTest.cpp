@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CUSBDlg.h"
+#include "controls/t136.h"
 #include "platform/core/DeviceEventMessage.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/ResourceSource.h"
@@ -23,8 +24,7 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kStatusField = 1074;
-constexpr int kBackButton = 1034;
+using namespace controls::t136; // the screen's controls
 
 QString text(unsigned id) {
     return platform::resourceString(id).value_or(QString());

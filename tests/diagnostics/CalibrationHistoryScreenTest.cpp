@@ -3,6 +3,7 @@
 // its load into the calibration screen's fields, the rollback through the usual check, damaged and
 // over-long history files, and the bound.
 #include "GeometryCalibrationFixture.h"
+#include "controls/t143.h"
 #include "diagnostics/CCalibrationHistoryDlg.h"
 #include "service/CalibrationHistory.h"
 
@@ -14,10 +15,8 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kEntryList = 1050;
-constexpr int kLoadEntry = 1051;
-constexpr int kPrompt = 1052;
-constexpr int kHistoryBack = 1043;
+using namespace controls::t143; // the screen's controls
+
 constexpr unsigned kNoEntries = 1437;
 
 using Source = CalibrationSource;
@@ -58,7 +57,7 @@ protected:
         harness.whenOpened(CCalibrationHistoryDlg::IDD, [&](Dialog& h) {
             script(h);
             if (h.window()->isVisible()) {
-                EXPECT_TRUE(ScreenHarness::press(h, kHistoryBack));
+                EXPECT_TRUE(ScreenHarness::press(h, kBackButton));
             }
         });
         EXPECT_TRUE(ScreenHarness::press(calibration, kHistory));
@@ -69,7 +68,7 @@ protected:
         auto* list = qobject_cast<QListWidget*>(h.control(kEntryList).widget());
         ASSERT_TRUE(list);
         list->setCurrentRow(row);
-        EXPECT_TRUE(ScreenHarness::press(h, kLoadEntry));
+        EXPECT_TRUE(ScreenHarness::press(h, kLoadButton));
         EXPECT_FALSE(h.window()->isVisible()) << "the load ends the screen";
     }
     static QStringList listed(Dialog& h) {
@@ -170,7 +169,7 @@ TEST_F(CalibrationHistoryScreenTest, TheListIsNewestFirstAndTheLoadedEntryGoesOu
             EXPECT_EQ(listed(h)[0],
                       QStringLiteral("2024-04-04 09:30   Typed\n123 1453 2213 303 51   (before: 118 "
                                      "1443 2203 293 48)"));
-            EXPECT_FALSE(h.control(kLoadEntry).isEnabled()) << "nothing chosen yet";
+            EXPECT_FALSE(h.control(kLoadButton).isEnabled()) << "nothing chosen yet";
             auto* list = qobject_cast<QListWidget*>(h.control(kEntryList).widget());
             ASSERT_TRUE(list);
             EXPECT_TRUE(QScroller::hasScroller(list->viewport())) << "a finger drags the list";
@@ -263,7 +262,7 @@ TEST_F(CalibrationHistoryScreenTest, AnEmptyHistorySaysSoAndOffersNothingToLoad)
         openHistory(d, [&](Dialog& h) {
             EXPECT_EQ(h.control(kEntryList).count(), 0);
             EXPECT_EQ(h.control(kPrompt).text(), text(kNoEntries));
-            EXPECT_FALSE(ScreenHarness::press(h, kLoadEntry));
+            EXPECT_FALSE(ScreenHarness::press(h, kLoadButton));
         });
         EXPECT_EQ(shown(d), (QStringList{"0", "0", "0", "0", "0"}));
     });

@@ -2,6 +2,7 @@
 // continuous run with the job's requests in order, stop, back and cut during a run, one run at a time,
 // a driver that dies mid-label, the bitmap that cannot be made, the preview, and the pauses themselves.
 #include "PrintScreenTest.h"
+#include "controls/t138.h"
 #include "diagnostics/CLabelRaster.h"
 #include "diagnostics/CPreviewDlg.h"
 #include "printer/CEPrinter.h"
@@ -19,21 +20,9 @@
 
 namespace {
 
-using platform::ui::Dialog;
+using namespace controls::t138; // the screen's controls
 
-constexpr int kPrint = 1075;
-constexpr int kStop = 1076;
-constexpr int kSingle = 1077;
-constexpr int kContinuous = 1078;
-constexpr int kCounter = 1079;
-constexpr int kStatus = 1080;
-constexpr int kCellSize = 1081;
-constexpr int kLabelLength = 1082;
-constexpr int kCellSlider = 1083;
-constexpr int kLengthSlider = 1084;
-constexpr int kCut = 1085;
-constexpr int kPreview = 1086;
-constexpr int kBack = 1034;
+using platform::ui::Dialog;
 
 const QString kReady = QStringLiteral("Ready");
 const QString kNextLabelIn = QStringLiteral("Next label in ");
@@ -74,8 +63,8 @@ const QStringList kClosing = {QStringLiteral("EndPage"), QStringLiteral("CheckFo
                               QStringLiteral("EndDoc")};
 
 bool idle(Dialog& d) {
-    return d.control(kPrint).isEnabled() && d.control(kPreview).isEnabled() &&
-           d.control(kStatus).text() == kReady;
+    return d.control(kPrintButton).isEnabled() && d.control(kPreviewButton).isEnabled() &&
+           d.control(kStatusField).text() == kReady;
 }
 
 bool waitCursorShown() {
@@ -87,12 +76,12 @@ class PrintDlgTest : public PrintScreenTest {};
 
 TEST_F(PrintDlgTest, OpensAt8And3AndTheSlidersFollowTheirTable) {
     const int result = runScreen([](Dialog& d) {
-        EXPECT_EQ(d.control(kCellSlider).position(), 8);
-        EXPECT_EQ(d.control(kLengthSlider).position(), 3);
-        EXPECT_EQ(d.control(kCellSize).text(), QStringLiteral("8"));
-        EXPECT_EQ(d.control(kLabelLength).text(), QStringLiteral("3"));
-        EXPECT_TRUE(d.control(kSingle).isChecked());
-        EXPECT_FALSE(d.control(kContinuous).isChecked());
+        EXPECT_EQ(d.control(kCellSizeSlider).position(), 8);
+        EXPECT_EQ(d.control(kLabelLengthSlider).position(), 3);
+        EXPECT_EQ(d.control(kCellSizeField).text(), QStringLiteral("8"));
+        EXPECT_EQ(d.control(kLabelLengthField).text(), QStringLiteral("3"));
+        EXPECT_TRUE(d.control(kSingleRadio).isChecked());
+        EXPECT_FALSE(d.control(kContinuousRadio).isChecked());
         EXPECT_TRUE(idle(d));
         struct Case {
             int slider;
@@ -101,16 +90,19 @@ TEST_F(PrintDlgTest, OpensAt8And3AndTheSlidersFollowTheirTable) {
             const char* shown;
         };
         const Case cases[] = {
-            {kCellSlider, 11, kCellSize, "78"},      {kCellSlider, 15, kCellSize, "1248"},
-            {kCellSlider, 1, kCellSize, "1"},        {kCellSlider, 9, kCellSize, "16"},
-            {kLengthSlider, 12, kLabelLength, "12"}, {kLengthSlider, 1, kLabelLength, "1"},
+            {kCellSizeSlider, 11, kCellSizeField, "78"},
+            {kCellSizeSlider, 15, kCellSizeField, "1248"},
+            {kCellSizeSlider, 1, kCellSizeField, "1"},
+            {kCellSizeSlider, 9, kCellSizeField, "16"},
+            {kLabelLengthSlider, 12, kLabelLengthField, "12"},
+            {kLabelLengthSlider, 1, kLabelLengthField, "1"},
         };
         for (const Case& c : cases) {
             slide(d, c.slider, c.position);
             EXPECT_EQ(d.control(c.field).text(), QString::fromLatin1(c.shown))
                 << c.slider << ' ' << c.position;
         }
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(result, platform::ui::kIdCancel);
     EXPECT_TRUE(log().contains(QStringLiteral("SetMessagingWindow")));
@@ -123,12 +115,12 @@ TEST_F(PrintDlgTest, ALabelIsThe300LineStepsOfItsSliderAndAFailedDoneCheckCounts
     QStringList expected;
     runScreen([&](Dialog& d) {
         for (int steps : {12, 1, 3}) {
-            slide(d, kLengthSlider, steps);
-            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            slide(d, kLabelLengthSlider, steps);
+            EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
             EXPECT_TRUE(idle(d));
             expected << oneJob(steps * 300);
         }
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(jobs(), expected);
 }
@@ -142,19 +134,19 @@ TEST_F(PrintDlgTest, ASingleLabelKeepsTheScreenAliveAndEndsWithItsDoneWaitAndEnd
                     return false;
                 seen = true;
                 EXPECT_TRUE(waitCursorShown());
-                EXPECT_EQ(d.control(kStatus).text(), QStringLiteral("Printing one label"));
-                EXPECT_FALSE(ScreenHarness::press(d, kPrint)) << "one run at a time";
-                EXPECT_FALSE(ScreenHarness::press(d, kPreview));
-                EXPECT_FALSE(d.control(kPrint).isEnabled());
-                EXPECT_TRUE(d.control(kStop).isEnabled());
+                EXPECT_EQ(d.control(kStatusField).text(), QStringLiteral("Printing one label"));
+                EXPECT_FALSE(ScreenHarness::press(d, kPrintButton)) << "one run at a time";
+                EXPECT_FALSE(ScreenHarness::press(d, kPreviewButton));
+                EXPECT_FALSE(d.control(kPrintButton).isEnabled());
+                EXPECT_TRUE(d.control(kStopButton).isEnabled());
                 EXPECT_TRUE(d.window()->isVisible());
                 return true;
             },
-            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrintButton)); });
         EXPECT_TRUE(seen) << "the screen took no events while the label printed";
         EXPECT_FALSE(waitCursorShown());
         EXPECT_TRUE(idle(d));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(jobs(), oneJob(900));
     EXPECT_EQ(count(QStringLiteral("event page 1 printed, 900 lines: printed/page-00001.png")), 1);
@@ -164,11 +156,11 @@ TEST_F(PrintDlgTest, ASingleLabelKeepsTheScreenAliveAndEndsWithItsDoneWaitAndEnd
 
 TEST_F(PrintDlgTest, WithNeitherRadioButtonCheckedPrintDoesNothing) {
     runScreen([](Dialog& d) {
-        d.control(kSingle).setChecked(false);
-        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        d.control(kSingleRadio).setChecked(false);
+        EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
         EXPECT_TRUE(d.waitForWorkers(kLongMs));
         EXPECT_TRUE(idle(d));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(count(QStringLiteral("StartDoc")), 0);
     EXPECT_EQ(count(QStringLiteral("SetPrintSpeed")), 0);
@@ -178,20 +170,20 @@ TEST_F(PrintDlgTest, WithNeitherRadioButtonCheckedPrintDoesNothing) {
 TEST_F(PrintDlgTest, ContinuousPrintingCountsAndStopEndsItAfterTheCurrentLabel) {
     QStringList statuses;
     runScreen([&](Dialog& d) {
-        slide(d, kLengthSlider, 1);
-        EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+        slide(d, kLabelLengthSlider, 1);
+        EXPECT_TRUE(ScreenHarness::press(d, kContinuousRadio));
         QStringList counters;
         const auto watch = [&] {
-            const QString counter = d.control(kCounter).text();
+            const QString counter = d.control(kCounterField).text();
             if (counters.isEmpty() || counters.last() != counter)
                 counters << counter;
             // The pauses' countdown has a test of its own.
-            const QString status = d.control(kStatus).text();
+            const QString status = d.control(kStatusField).text();
             if (!status.startsWith(kNextLabelIn) && (statuses.isEmpty() || statuses.last() != status))
                 statuses << status;
         };
         watch();
-        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
         EXPECT_TRUE(waitFor([&] {
             watch();
             if (count(QStringLiteral("StartDoc")) == 2)
@@ -201,15 +193,15 @@ TEST_F(PrintDlgTest, ContinuousPrintingCountsAndStopEndsItAfterTheCurrentLabel) 
                    entries.mid(entries.lastIndexOf(QStringLiteral("StartDoc")))
                            .count(QStringLiteral("write")) >= 10;
         }));
-        EXPECT_FALSE(ScreenHarness::press(d, kPrint));
-        EXPECT_TRUE(ScreenHarness::press(d, kStop));
+        EXPECT_FALSE(ScreenHarness::press(d, kPrintButton));
+        EXPECT_TRUE(ScreenHarness::press(d, kStopButton));
         watch();
         EXPECT_TRUE(waitFor([&] {
             watch();
             return idle(d);
         }));
         EXPECT_EQ(counters, (QStringList{QString(), "Label 1", "Label 2", "Label 3"}));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(statuses, (QStringList{kReady, "Printing continuously", "Stopping", kReady}));
     const QList<QStringList> labels = splitJobs(jobs());
@@ -235,28 +227,28 @@ TEST_F(PrintDlgTest, ThePauseOfAContinuousRunCountsDownInTheStatusLine) {
     QStringList statuses;
     runScreen(
         [&](Dialog& d) {
-            slide(d, kLengthSlider, 1);
-            EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+            slide(d, kLabelLengthSlider, 1);
+            EXPECT_TRUE(ScreenHarness::press(d, kContinuousRadio));
             const auto watch = [&] {
-                const QString status = d.control(kStatus).text();
+                const QString status = d.control(kStatusField).text();
                 if (statuses.isEmpty() || statuses.last() != status)
                     statuses << status;
             };
             watch();
-            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
             // The second label's pause.
             EXPECT_TRUE(waitFor([&] {
                 watch();
                 return statuses.count(QStringLiteral("Printing continuously")) == 2 &&
                        statuses.last().startsWith(kNextLabelIn);
             }));
-            EXPECT_TRUE(ScreenHarness::press(d, kStop));
+            EXPECT_TRUE(ScreenHarness::press(d, kStopButton));
             watch();
             EXPECT_TRUE(waitFor([&] {
                 watch();
                 return idle(d);
             }));
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         },
         CPrintDlg::Pauses{50, 2500, 10});
     EXPECT_EQ(statuses, (QStringList{kReady, "Printing continuously", "Next label in 3 s",
@@ -268,11 +260,12 @@ TEST_F(PrintDlgTest, ThePauseOfAContinuousRunCountsDownInTheStatusLine) {
 TEST_F(PrintDlgTest, StopActsDuringASingle3600LineLabel) {
     control("delay_ms = 1\n");
     runScreen([&](Dialog& d) {
-        slide(d, kLengthSlider, 12);
-        whileRunning([&] { return count(QStringLiteral("write")) >= 100 && ScreenHarness::press(d, kStop); },
-                     [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+        slide(d, kLabelLengthSlider, 12);
+        whileRunning(
+            [&] { return count(QStringLiteral("write")) >= 100 && ScreenHarness::press(d, kStopButton); },
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrintButton)); });
         EXPECT_TRUE(idle(d));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     const QStringList shape = jobs();
     ASSERT_GE(shape.size(), 8) << shape.join(u',').toStdString();
@@ -292,14 +285,14 @@ TEST_F(PrintDlgTest, BackDuringAContinuousRunReturnsPromptlyAndLeavesNoThread) {
         QElapsedTimer sinceBack;
         runScreen(
             [&](Dialog& d) {
-                EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
-                EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+                EXPECT_TRUE(ScreenHarness::press(d, kContinuousRadio));
+                EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
                 EXPECT_TRUE(waitFor([&] {
                     return duringLines ? count(QStringLiteral("write")) >= docs * 900 + 20
                                        : count(QStringLiteral("EndDoc")) == docs + 1;
                 }));
                 sinceBack.start();
-                EXPECT_TRUE(ScreenHarness::press(d, kBack));
+                EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
             },
             {50, 60000, 10});
         // The framework reports and waits for a worker still running after its close bound.
@@ -316,15 +309,15 @@ TEST_F(PrintDlgTest, BackDuringASingleLabelClosesOnceItsJobHasStopped) {
     control("delay_ms = 1\n");
     QElapsedTimer sinceBack;
     const int result = runScreen([&](Dialog& d) {
-        slide(d, kLengthSlider, 12);
+        slide(d, kLabelLengthSlider, 12);
         whileRunning(
             [&] {
                 if (count(QStringLiteral("write")) < 50)
                     return false;
                 sinceBack.start();
-                return ScreenHarness::press(d, kBack);
+                return ScreenHarness::press(d, kBackButton);
             },
-            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrintButton)); });
     });
     EXPECT_EQ(result, platform::ui::kIdCancel);
     EXPECT_LT(sinceBack.elapsed(), platform::ui::kWorkerCloseBoundMs) << "no 2000 ms pause once closing";
@@ -337,18 +330,18 @@ TEST_F(PrintDlgTest, BackDuringASingleLabelClosesOnceItsJobHasStopped) {
 
 TEST_F(PrintDlgTest, DuringARunCutActsWhilePrintAndPreviewDoNothing) {
     runScreen([&](Dialog& d) {
-        EXPECT_TRUE(ScreenHarness::press(d, kCut));
-        EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
-        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(ScreenHarness::press(d, kCutButton));
+        EXPECT_TRUE(ScreenHarness::press(d, kContinuousRadio));
+        EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
         EXPECT_TRUE(waitFor([&] { return count(QStringLiteral("StartDoc")) == 1; }));
-        EXPECT_FALSE(d.control(kPrint).isEnabled());
-        EXPECT_FALSE(d.control(kPreview).isEnabled());
-        EXPECT_FALSE(ScreenHarness::press(d, kPrint));
-        EXPECT_FALSE(ScreenHarness::press(d, kPreview));
-        EXPECT_TRUE(ScreenHarness::press(d, kCut));
-        EXPECT_TRUE(ScreenHarness::press(d, kStop));
+        EXPECT_FALSE(d.control(kPrintButton).isEnabled());
+        EXPECT_FALSE(d.control(kPreviewButton).isEnabled());
+        EXPECT_FALSE(ScreenHarness::press(d, kPrintButton));
+        EXPECT_FALSE(ScreenHarness::press(d, kPreviewButton));
+        EXPECT_TRUE(ScreenHarness::press(d, kCutButton));
+        EXPECT_TRUE(ScreenHarness::press(d, kStopButton));
         EXPECT_TRUE(waitFor([&] { return idle(d); }));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(count(QStringLiteral("DoSingleCut")), 2);
     EXPECT_EQ(count(QStringLiteral("StartDoc")), 1);
@@ -358,7 +351,7 @@ TEST_F(PrintDlgTest, DuringARunCutActsWhilePrintAndPreviewDoNothing) {
 TEST_F(PrintDlgTest, TheStandInKilledMidLabelEndsTheRunWithoutAHang) {
     control("delay_ms = 2\n");
     runScreen([&](Dialog& d) {
-        slide(d, kLengthSlider, 12);
+        slide(d, kLabelLengthSlider, 12);
         whileRunning(
             [&] {
                 if (count(QStringLiteral("write")) < 50)
@@ -366,12 +359,12 @@ TEST_F(PrintDlgTest, TheStandInKilledMidLabelEndsTheRunWithoutAHang) {
                 engine.kill();
                 return true;
             },
-            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrint)); });
+            [&] { EXPECT_TRUE(ScreenHarness::press(d, kPrintButton)); });
         EXPECT_TRUE(idle(d));
         // Every request now fails at once, and the next label ends as soon as it is sent.
-        EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+        EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
         EXPECT_TRUE(idle(d));
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_LT(count(QStringLiteral("write")), 3600);
 }
@@ -386,8 +379,8 @@ TEST_F(PrintDlgTest, ThePreviewShowsTheCurrentJobScaledOnGreyAndOkClosesIt) {
     int checked = 0;
     runScreen([&](Dialog& d) {
         for (const Case& c : cases) {
-            slide(d, kCellSlider, c.cellPosition);
-            slide(d, kLengthSlider, c.lengthPosition);
+            slide(d, kCellSizeSlider, c.cellPosition);
+            slide(d, kLabelLengthSlider, c.lengthPosition);
             harness.whenOpened(CPreviewDlg::IDD, [&](Dialog& preview) {
                 QWidget* pane = preview.control(1087).widget();
                 ASSERT_NE(pane, nullptr);
@@ -407,10 +400,10 @@ TEST_F(PrintDlgTest, ThePreviewShowsTheCurrentJobScaledOnGreyAndOkClosesIt) {
                 ++checked;
                 EXPECT_TRUE(ScreenHarness::press(preview, platform::ui::kIdOk));
             });
-            EXPECT_TRUE(ScreenHarness::press(d, kPreview));
+            EXPECT_TRUE(ScreenHarness::press(d, kPreviewButton));
             EXPECT_TRUE(d.isOpen()) << "the preview's OK closes only the preview";
         }
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
     });
     EXPECT_EQ(checked, 3);
     EXPECT_EQ(count(QStringLiteral("StartDoc")), 0) << "a preview prints nothing";
@@ -421,22 +414,22 @@ TEST_F(PrintDlgTest, ThePausesThemselves) {
     QElapsedTimer clock;
     runScreen(
         [&](Dialog& d) {
-            slide(d, kLengthSlider, 1);
+            slide(d, kLabelLengthSlider, 1);
             clock.start();
-            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
             const qint64 single = clock.elapsed();
             EXPECT_GE(single, 2000) << "print is usable again 2000 ms after the job";
-            EXPECT_TRUE(ScreenHarness::press(d, kContinuous));
+            EXPECT_TRUE(ScreenHarness::press(d, kContinuousRadio));
             clock.start();
-            EXPECT_TRUE(ScreenHarness::press(d, kPrint));
+            EXPECT_TRUE(ScreenHarness::press(d, kPrintButton));
             EXPECT_TRUE(waitFor([&] {
                 const int labels = count(QStringLiteral("StartDoc"));
                 if (labels > 1 + labelsAt.size())
                     labelsAt << clock.elapsed();
                 return labelsAt.size() == 2;
             }));
-            EXPECT_TRUE(ScreenHarness::press(d, kStop));
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kStopButton));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         },
         CPrintDlg::Pauses{});
     ASSERT_EQ(labelsAt.size(), 2);

@@ -2,6 +2,7 @@
 // control in its place, the mask, the texts of the outcome overall and per sensor, one calibration per
 // opening, and the wait cursor and the repaint before the blocking request.
 #include "DiagnosticsScreenTest.h"
+#include "controls/t132.h"
 #include "diagnostics/CSensorCalibrateDlg.h"
 #include "platform/core/ResourceSource.h"
 
@@ -18,13 +19,12 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kNext = 1029;
-constexpr int kCalibrate = 1024;
-constexpr int kBack = 1034;
-constexpr int kStatus = 1028;
-const QList<int> kEveryControl = {1030,  1031,       1032,    1033, 1090, 1091, 1092,
-                                  kNext, kCalibrate, kStatus, 1025, 1026, 1027, kBack};
-const QList<int> kOutcomeFields = {kStatus, 1025, 1026, 1027};
+using namespace controls::t132; // the screen's controls
+
+const QList<int> kEveryControl = {
+    1030,         1031, 1032, 1033, 1090,       1091, 1092, kNextButton, kCalibrateButton,
+    kStatusField, 1025, 1026, 1027, kBackButton};
+const QList<int> kOutcomeFields = {kStatusField, 1025, 1026, 1027};
 
 QString text(unsigned id) {
     return platform::resourceString(id).value_or(QStringLiteral("string %1 missing").arg(id));
@@ -60,7 +60,7 @@ QMap<int, QRect> places(Dialog& d) {
 class SensorCalibrationTest : public DiagnosticsScreenTest {
 protected:
     void run(CSensorCalibrateDlg& dlg, const std::function<void(Dialog&)>& script) {
-        runScreen(dlg, kBack, script);
+        runScreen(dlg, kBackButton, script);
         EXPECT_TRUE(harness.boxes().isEmpty());
     }
     void run(std::function<void(Dialog&)> script) {
@@ -72,10 +72,10 @@ protected:
     // fields' texts.
     static QStringList calibrate(Dialog& d, const QList<int>& cleared = {}) {
         for (int step = 0; step < 3; ++step)
-            EXPECT_TRUE(ScreenHarness::press(d, kNext));
+            EXPECT_TRUE(ScreenHarness::press(d, kNextButton));
         for (int id : cleared)
             d.control(id).setChecked(false);
-        EXPECT_TRUE(ScreenHarness::press(d, kCalibrate));
+        EXPECT_TRUE(ScreenHarness::press(d, kCalibrateButton));
         return texts(d, kOutcomeFields);
     }
 };
@@ -89,17 +89,18 @@ TEST_F(SensorCalibrationTest, EachPressOfNextRevealsAndGreysAsTheStepsSayAndNoth
         QList<int> enabled; // of the shown ones
     };
     const Step steps[] = {
-        {{1030, kNext, kBack}, {1030, kNext, kBack}},
-        {{1030, 1031, kNext, kBack}, {1031, kNext, kBack}},
-        {{1030, 1031, 1032, 1090, 1091, 1092, kNext, kBack}, {1032, 1090, 1091, 1092, kNext, kBack}},
-        {kEveryControl, {1033, kCalibrate, kStatus, 1025, 1026, 1027, kBack}},
+        {{1030, kNextButton, kBackButton}, {1030, kNextButton, kBackButton}},
+        {{1030, 1031, kNextButton, kBackButton}, {1031, kNextButton, kBackButton}},
+        {{1030, 1031, 1032, 1090, 1091, 1092, kNextButton, kBackButton},
+         {1032, 1090, 1091, 1092, kNextButton, kBackButton}},
+        {kEveryControl, {1033, kCalibrateButton, kStatusField, 1025, 1026, 1027, kBackButton}},
     };
     run([&](Dialog& d) {
         const QMap<int, QRect> opened = places(d);
         EXPECT_EQ(matching(d, &platform::ui::Control::isChecked), (QList<int>{1090, 1091, 1092}));
         for (int press = 0; press < 4; ++press) {
             if (press > 0) {
-                ASSERT_TRUE(ScreenHarness::press(d, kNext)) << press;
+                ASSERT_TRUE(ScreenHarness::press(d, kNextButton)) << press;
             }
             const Step& step = steps[press];
             QList<int> shownAndEnabled;
@@ -111,7 +112,7 @@ TEST_F(SensorCalibrationTest, EachPressOfNextRevealsAndGreysAsTheStepsSayAndNoth
             EXPECT_EQ(shownAndEnabled, step.enabled) << "after " << press;
             EXPECT_EQ(places(d), opened) << "after " << press;
         }
-        EXPECT_FALSE(ScreenHarness::press(d, kNext)) << "the last step is reached once";
+        EXPECT_FALSE(ScreenHarness::press(d, kNextButton)) << "the last step is reached once";
     });
 }
 
@@ -163,8 +164,8 @@ TEST_F(SensorCalibrationTest, OneCalibrationPerOpening) {
     CSensorCalibrateDlg dlg;
     run(dlg, [&](Dialog& d) {
         calibrate(d);
-        EXPECT_FALSE(d.control(kCalibrate).isEnabled());
-        EXPECT_FALSE(ScreenHarness::press(d, kCalibrate));
+        EXPECT_FALSE(d.control(kCalibrateButton).isEnabled());
+        EXPECT_FALSE(ScreenHarness::press(d, kCalibrateButton));
     });
     EXPECT_EQ(requests("CalibrateSensors").size(), 1);
     run(dlg, [&](Dialog& d) { calibrate(d); });
@@ -193,7 +194,7 @@ TEST_F(SensorCalibrationTest, TheProgressTextIsPaintedBehindTheWaitCursorWhileTh
         const QDeadlineTimer shown(kWorkerMs);
         while (!d.window()->windowHandle()->isExposed() && !shown.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        auto* status = qobject_cast<QLabel*>(d.control(kStatus).widget());
+        auto* status = qobject_cast<QLabel*>(d.control(kStatusField).widget());
         ASSERT_NE(status, nullptr);
         watch.onPaint = [&] { paints.append({status->text(), waitCursorShown()}); };
         status->installEventFilter(&watch);

@@ -3,6 +3,7 @@
 // meanwhile), each reading shown in the fields and added to the trace, the trace bounded, and closing
 // that stops the worker at once; the trace's texts fit its pane in every language.
 #include "DiagnosticsScreenTest.h"
+#include "controls/t130.h"
 #include "diagnostics/CSensorReadDlg.h"
 #include "service/SensorReading.h"
 
@@ -17,10 +18,7 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kRead = 1002;
-constexpr int kBack = 1034;
-constexpr int kLive = 1310;
-constexpr int kTrace = 1311;
+using namespace controls::t130; // the screen's controls
 
 const QStringList kOneRead = {"ReadSensors", "GetMemCellData", "GetThermistorTemp",
                               "GetPEBDimensions(record)"};
@@ -49,7 +47,7 @@ const CSensorTracePane::Sample& newest(const CSensorReadDlg& dlg) {
 class SensorLiveViewTest : public DiagnosticsScreenTest {
 protected:
     void run(CSensorReadDlg& dlg, const std::function<void(Dialog&)>& script) {
-        runScreen(dlg, kBack, script);
+        runScreen(dlg, kBackButton, script);
         EXPECT_TRUE(harness.boxes().isEmpty());
     }
 
@@ -74,8 +72,8 @@ TEST_F(SensorLiveViewTest, TheSwitchIsOffAtFirstAndNothingIsReadBeforeAPress) {
     const qsizetype before = logLines().size();
     CSensorReadDlg dlg(kNoPause, 10); // a worker running by mistake would read a hundred times a second
     run(dlg, [&](Dialog& d) {
-        EXPECT_FALSE(d.control(kLive).isChecked());
-        EXPECT_TRUE(d.control(kRead).isEnabled());
+        EXPECT_FALSE(d.control(kLiveSwitch).isChecked());
+        EXPECT_TRUE(d.control(kReadButton).isEnabled());
         idle(500);
         EXPECT_EQ(dlg.Trace().SampleCount(), 0);
     });
@@ -88,8 +86,8 @@ TEST_F(SensorLiveViewTest, LiveReadingsReachTheFieldsAndTheTrace) {
     const qsizetype before = logLines().size();
     CSensorReadDlg dlg;
     run(dlg, [&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        EXPECT_TRUE(d.control(kLive).isChecked());
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        EXPECT_TRUE(d.control(kLiveSwitch).isChecked());
         ASSERT_TRUE(until([&] { return dlg.Trace().SampleCount() >= 3; }, kWorkerMs));
         EXPECT_EQ(d.control(1054).text(), QStringLiteral("5.00"));
         EXPECT_EQ(d.control(1055).text(), QStringLiteral("25.00"));
@@ -122,8 +120,8 @@ TEST_F(SensorLiveViewTest, LiveReadingsReachTheFieldsAndTheTrace) {
             EXPECT_GE(trace.SampleAt(i).ms, trace.SampleAt(i - 1).ms) << i;
             EXPECT_FALSE(trace.SampleAt(i).startsLine) << i;
         }
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        ASSERT_TRUE(until([&] { return d.control(kRead).isEnabled(); }, kWorkerMs));
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        ASSERT_TRUE(until([&] { return d.control(kReadButton).isEnabled(); }, kWorkerMs));
         EXPECT_GE(wholeReadsAfter(before), trace.SampleCount());
     });
 }
@@ -134,27 +132,27 @@ TEST_F(SensorLiveViewTest, TheScreenAnswersWhileASlowLiveReadRunsAndRefusesTheRe
     const qsizetype before = logLines().size();
     CSensorReadDlg dlg;
     run(dlg, [&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        EXPECT_FALSE(d.control(kRead).isEnabled());
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        EXPECT_FALSE(d.control(kReadButton).isEnabled());
         // The stand-in logs a request as it comes and answers it two seconds later: meanwhile this
         // thread, the screen's, goes on.
         ASSERT_TRUE(until([&] { return readsLoggedAfter(before) == 1; }, kWorkerMs));
-        EXPECT_FALSE(ScreenHarness::press(d, kRead)) << "refused while the live read has the driver";
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        EXPECT_FALSE(d.control(kLive).isChecked());
-        EXPECT_FALSE(d.control(kRead).isEnabled()) << "the read in progress still has the driver";
-        ASSERT_TRUE(ScreenHarness::press(d, kLive)) << "on again before that read has ended";
+        EXPECT_FALSE(ScreenHarness::press(d, kReadButton)) << "refused while the live read has the driver";
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        EXPECT_FALSE(d.control(kLiveSwitch).isChecked());
+        EXPECT_FALSE(d.control(kReadButton).isEnabled()) << "the read in progress still has the driver";
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch)) << "on again before that read has ended";
         setControls("delay_ms = 0\n");
         ASSERT_TRUE(until([&] { return dlg.Trace().SampleCount() >= 3; }, kWorkerMs));
-        EXPECT_FALSE(d.control(kRead).isEnabled());
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        ASSERT_TRUE(until([&] { return d.control(kRead).isEnabled(); }, kWorkerMs));
+        EXPECT_FALSE(d.control(kReadButton).isEnabled());
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        ASSERT_TRUE(until([&] { return d.control(kReadButton).isEnabled(); }, kWorkerMs));
         const qsizetype reads = wholeReadsAfter(before);
         EXPECT_EQ(reads, dlg.Trace().SampleCount());
         idle(500);
         EXPECT_EQ(wholeReadsAfter(before), reads) << "no read once the switch is off";
         // The read button is as it was.
-        ASSERT_TRUE(ScreenHarness::press(d, kRead));
+        ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
         EXPECT_EQ(wholeReadsAfter(before), reads + 1);
         EXPECT_EQ(dlg.Trace().SampleCount(), reads) << "the trace shows the live readings";
     });
@@ -166,15 +164,15 @@ TEST_F(SensorLiveViewTest, TheTraceHoldsAtMostItsBound) {
     CSensorReadDlg dlg(kNoPause, 0); // as fast as the stand-in answers
     int most = 0;
     run(dlg, [&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
         EXPECT_TRUE(until(
             [&] {
                 most = std::max(most, dlg.Trace().SampleCount());
                 return readsLoggedAfter(before) > CSensorTracePane::kCapacity + 50;
             },
             25000));
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
-        ASSERT_TRUE(until([&] { return d.control(kRead).isEnabled(); }, kWorkerMs));
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+        ASSERT_TRUE(until([&] { return d.control(kReadButton).isEnabled(); }, kWorkerMs));
         EXPECT_EQ(dlg.Trace().SampleCount(), CSensorTracePane::kCapacity) << "all taken within a minute";
     });
     // The screen may show the readings some way behind the stand-in's log, but never more than the bound.
@@ -188,7 +186,7 @@ TEST_F(SensorLiveViewTest, ClosingWithTheSwitchOnReturnsAtOnceAndLeavesNoWorker)
     CSensorReadDlg dlg(kNoPause, 60000);
     QElapsedTimer closing;
     run(dlg, [&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
         ASSERT_TRUE(until([&] { return dlg.Trace().SampleCount() == 1; }, kWorkerMs));
         closing.start(); // the back button follows
     });
@@ -204,7 +202,7 @@ TEST_F(SensorLiveViewTest, ClosingDuringASlowLiveReadEndsItAfterTheRequestInProg
     const qsizetype before = logLines().size();
     CSensorReadDlg dlg;
     run(dlg, [&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kLive));
+        ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
         ASSERT_TRUE(until([&] { return readsLoggedAfter(before) == 1; }, kWorkerMs));
     });
     idle(300);
@@ -220,14 +218,14 @@ TEST_F(SensorLiveViewTest, TheTraceTextsAndTheReadingsFitTheScreenInEveryLanguag
         ASSERT_TRUE(harness.useLanguage(ScreenHarness::appLibraryFolder(), prefix));
         CSensorReadDlg dlg;
         run(dlg, [&](Dialog& d) {
-            ASSERT_TRUE(ScreenHarness::press(d, kLive));
+            ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
             ASSERT_TRUE(until([&] { return dlg.Trace().SampleCount() >= 2; }, kWorkerMs));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (int id : {1054, 1055, 1056, 1037, 1041}) {
                 const QWidget* field = d.control(id).widget();
                 EXPECT_LE(field->sizeHint().width(), field->width()) << prefix << ' ' << id;
             }
-            const QWidget* pane = d.control(kTrace).widget();
+            const QWidget* pane = d.control(kTracePane).widget();
             ASSERT_NE(pane, nullptr);
             EXPECT_LE(pane->mapTo(d.window(), QPoint(0, 0)).x() + pane->width(), 800 - 24) << prefix;
             const QRect client = pane->rect();
@@ -246,8 +244,8 @@ TEST_F(SensorLiveViewTest, TheTraceTextsAndTheReadingsFitTheScreenInEveryLanguag
                     EXPECT_FALSE(label.rect.intersects(labels[j].rect))
                         << what << " over " << labels[j].text.toStdString();
             }
-            ASSERT_TRUE(ScreenHarness::press(d, kLive));
-            ASSERT_TRUE(until([&] { return d.control(kRead).isEnabled(); }, kWorkerMs));
+            ASSERT_TRUE(ScreenHarness::press(d, kLiveSwitch));
+            ASSERT_TRUE(until([&] { return d.control(kReadButton).isEnabled(); }, kWorkerMs));
         });
     }
 }

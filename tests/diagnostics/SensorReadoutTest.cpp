@@ -2,6 +2,7 @@
 // the temperature in their formats, the geometry values, the three pauses after the record reads, and
 // nothing sent before the read button is pressed.
 #include "DiagnosticsScreenTest.h"
+#include "controls/t130.h"
 #include "diagnostics/CSensorReadDlg.h"
 
 #include <QElapsedTimer>
@@ -11,8 +12,7 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kRead = 1002;
-constexpr int kBack = 1034;
+using namespace controls::t130; // the screen's controls
 
 // Each state bit with the indicator checked when it is set and the one checked when it is clear.
 struct Pair {
@@ -41,7 +41,7 @@ protected:
     void run(
         const std::function<void(Dialog&)>& script, CSensorReadDlg::Pause pause = [](int) {}) {
         CSensorReadDlg dlg(std::move(pause));
-        runScreen(dlg, kBack, script);
+        runScreen(dlg, kBackButton, script);
         EXPECT_TRUE(harness.boxes().isEmpty());
     }
 
@@ -79,7 +79,7 @@ TEST_F(SensorReadoutTest, EachPairShowsItsStateBitAndBitsAbove0x40AreIgnored) {
     run([&](Dialog& d) {
         for (const auto& [what, bits] : cases) {
             setControls("sensors = " + QByteArray::number(bits) + '\n');
-            ASSERT_TRUE(ScreenHarness::press(d, kRead));
+            ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
             expectIndicators(d, bits & 0x7F, what);
         }
     });
@@ -104,7 +104,7 @@ TEST_F(SensorReadoutTest, AnaloguesAndTemperatureInTheirFormats) {
     run([&](Dialog& d) {
         for (const Case& c : cases) {
             setControls(c.controls);
-            ASSERT_TRUE(ScreenHarness::press(d, kRead));
+            ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
             EXPECT_EQ(fields(d, {1054, 1055, 1056}), c.shown) << c.controls;
         }
     });
@@ -113,7 +113,7 @@ TEST_F(SensorReadoutTest, AnaloguesAndTemperatureInTheirFormats) {
 TEST_F(SensorReadoutTest, TheGeometryFieldsShowWordsOneToFiveOfTheRecord) {
     withStandIn("[General]\ngeometry=\"118,1462,2203,305,4000000000,6,7,8,9,10,11,12\"\n");
     run([&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kRead));
+        ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
         EXPECT_EQ(fields(d, {1037, 1038, 1039, 1040, 1041}),
                   (QStringList{"118", "1462", "2203", "305", "4000000000"}));
     });
@@ -122,7 +122,7 @@ TEST_F(SensorReadoutTest, TheGeometryFieldsShowWordsOneToFiveOfTheRecord) {
 TEST_F(SensorReadoutTest, WithoutADriverEveryPairShowsItsSecondIndicatorAndTheValuesZero) {
     withoutDriver();
     run([&](Dialog& d) {
-        ASSERT_TRUE(ScreenHarness::press(d, kRead));
+        ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
         expectIndicators(d, 0, "no driver");
         EXPECT_EQ(fields(d, {1054, 1055, 1056, 1037, 1038, 1039, 1040, 1041}),
                   (QStringList{"0.00", "0.00", "0.00°C", "0", "0", "0", "0", "0"}));
@@ -141,7 +141,7 @@ TEST_F(SensorReadoutTest, APauseFollowsEachRecordReadBehindTheWaitCursor) {
     run(
         [&](Dialog& d) {
             logged = logLines().size();
-            ASSERT_TRUE(ScreenHarness::press(d, kRead));
+            ASSERT_TRUE(ScreenHarness::press(d, kReadButton));
             EXPECT_FALSE(waitCursorShown()) << "the read is over";
         },
         [&](int ms) {
@@ -163,10 +163,10 @@ TEST_F(SensorReadoutTest, TheProductsPausesHoldEachReadAtLeast300Milliseconds) {
     withoutDriver();
     CSensorReadDlg dlg; // the real pauses
     qint64 elapsed = 0;
-    runScreen(dlg, kBack, [&](Dialog& d) {
+    runScreen(dlg, kBackButton, [&](Dialog& d) {
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(ScreenHarness::press(d, kRead));
+        EXPECT_TRUE(ScreenHarness::press(d, kReadButton));
         elapsed = timer.elapsed();
     });
     EXPECT_GE(elapsed, 300);

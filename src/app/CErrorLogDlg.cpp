@@ -3,6 +3,7 @@
 // lines to the second list, which reads their text from the index too.
 #include "app/CErrorLogDlg.h"
 
+#include "controls/t135.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "service/ErrorLogSearch.h"
@@ -19,21 +20,8 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kList = 1011;
-constexpr int kStartButton = 1012;
-constexpr int kEndButton = 1013;
-constexpr int kStatus = 1014;
-constexpr int kSearchField = 1015;
-constexpr int kMatchesStatus = 1016;
-constexpr int kMatchList = 1017;
-constexpr int kShowAllButton = 1018;
-constexpr int kBackButton = 1034;
-constexpr int kFirstCharacterKey = 1200; // the keyboard's character keys, row by row
-constexpr int kLastCharacterKey = 1239;
-constexpr int kBackspaceKey = 1240;
-constexpr int kPageKey = 1241;
-constexpr int kSpaceKey = 1242;
-constexpr int kDoneKey = 1243;
+using namespace controls::t135; // the screen's controls
+
 constexpr unsigned kReadingText = 1140;
 constexpr unsigned kLinesText = 1141;
 constexpr unsigned kSearchingText = 1145;

@@ -2,6 +2,7 @@
 // the buttons from the printer's answer.
 #include "app/CKeyboardLayoutDlg.h"
 
+#include "controls/t131.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -12,10 +13,8 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kFirstLayoutButton = 1067;
-constexpr int kLastLayoutButton = 1073;
-constexpr int kTestField = 1010;
-constexpr int kBackButton = 1034;
+using namespace controls::t131; // the screen's controls
+
 // The button shown for a layout the printer reports outside 0 to 6.
 constexpr std::size_t kUnknownLayoutButton = 1;
 constexpr unsigned kReadingThePrinter = 1602;

@@ -3,6 +3,7 @@
 #include "app/CPasscodeDlg.h"
 
 #include "app/Keypad.h"
+#include "controls/t134.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -16,7 +17,8 @@ using namespace keypad;
 
 namespace {
 
-constexpr int kInputField = 1009;
+using namespace controls::t134; // the screen's controls
+
 constexpr unsigned kWrongCodeText = 1102;
 constexpr unsigned kUnreadableStoreText = 1147;
 constexpr unsigned kWaitText = 1148;

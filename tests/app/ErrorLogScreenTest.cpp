@@ -6,6 +6,7 @@
 #include "ScreenTest.h"
 #include "app/CErrorLogDlg.h"
 #include "app/CMainMenuDlg.h"
+#include "controls/t135.h"
 #include "platform/core/ResourceSource.h"
 #include "service/ErrorLogSearch.h"
 #include "support/ErrorLogReference.h"
@@ -27,22 +28,9 @@ using platform::ui::Dialog;
 
 namespace {
 
+using namespace controls::t135; // the screen's controls
+
 const QString kLog = QStringLiteral("store/Error_Log.txt");
-constexpr int kList = 1011;
-constexpr int kStartButton = 1012;
-constexpr int kEndButton = 1013;
-constexpr int kStatus = 1014;
-constexpr int kSearchField = 1015;
-constexpr int kMatchesStatus = 1016;
-constexpr int kMatchList = 1017;
-constexpr int kShowAllButton = 1018;
-constexpr int kBackButton = 1034;
-constexpr int kFirstCharacterKey = 1200;
-constexpr int kLastCharacterKey = 1239;
-constexpr int kBackspaceKey = 1240;
-constexpr int kPageKey = 1241;
-constexpr int kSpaceKey = 1242;
-constexpr int kDoneKey = 1243;
 
 QStringList listed(Dialog& d, int id = kList) {
     const platform::ui::Control list = d.control(id);

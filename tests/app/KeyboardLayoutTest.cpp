@@ -4,6 +4,7 @@
 // press, a layout that no printer took said to be not set.
 #include "ScreenTest.h"
 #include "app/CKeyboardLayoutDlg.h"
+#include "controls/t131.h"
 #include "printer/CEPrinter.h"
 #include "support/EngineProcess.h"
 
@@ -11,10 +12,7 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kFirstLayout = 1067;
-constexpr int kLastLayout = 1073;
-constexpr int kTestField = 1010;
-constexpr int kBack = 1034;
+using namespace controls::t131; // the screen's controls
 
 class KeyboardLayoutTest : public ScreenTest {
 protected:
@@ -29,7 +27,7 @@ protected:
         CKeyboardLayoutDlg dlg;
         harness.whenOpened(CKeyboardLayoutDlg::IDD, [&](Dialog& d) {
             script(d);
-            EXPECT_TRUE(ScreenHarness::press(d, kBack));
+            EXPECT_TRUE(ScreenHarness::press(d, kBackButton));
         });
         EXPECT_EQ(dlg.runModal(), platform::ui::kIdCancel);
         EXPECT_TRUE(harness.unexpectedScreens().isEmpty());
@@ -37,7 +35,7 @@ protected:
     // The layout buttons selected now.
     static QList<int> selected(Dialog& d) {
         QList<int> out;
-        for (int id = kFirstLayout; id <= kLastLayout; ++id)
+        for (int id = kFirstLayoutButton; id <= kLastLayoutButton; ++id)
             if (d.control(id).isChecked())
                 out << id;
         return out;

@@ -3,6 +3,8 @@
 // a passcode store that cannot be read, the accepted flag.
 #include "ScreenTest.h"
 #include "app/CPasscodeDlg.h"
+#include "app/Keypad.h"
+#include "controls/t134.h"
 #include "security/ServicePasscode.h"
 #include "support/BrokenHive.h"
 #include "system/CESystem.h"
@@ -16,9 +18,8 @@ using platform::ui::Dialog;
 
 namespace {
 
-constexpr int kField = 1009;
-constexpr int kClear = 1035;
-constexpr int kBack = 1036;
+using namespace controls::t134; // the screen's controls
+
 const QString kWrongCodeText = QStringLiteral("The passcode is not correct. Please try again.");
 
 class PasscodeTest : public ScreenTest {
@@ -40,9 +41,9 @@ protected:
 
 TEST_F(PasscodeTest, OpensEmptyWithTheFieldFocused) {
     EXPECT_FALSE(run([](Dialog& d) {
-        EXPECT_EQ(d.control(kField).text(), "");
-        EXPECT_TRUE(d.control(kField).hasFocus());
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_EQ(d.control(kInputField).text(), "");
+        EXPECT_TRUE(d.control(kInputField).hasFocus());
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     }));
 }
 
@@ -51,7 +52,7 @@ TEST_F(PasscodeTest, FiveDigitsDoNothingAndTheSixthChecksAtOnce) {
         typeCode(d, "31940");
         EXPECT_TRUE(d.isOpen());
         EXPECT_FALSE(waitCursorShown());
-        EXPECT_EQ(d.control(kField).text(), "31940");
+        EXPECT_EQ(d.control(kInputField).text(), "31940");
         typeCode(d, "5");
         EXPECT_TRUE(waitCursorShown()) << "the check has begun";
     }));
@@ -61,11 +62,11 @@ TEST_F(PasscodeTest, FiveDigitsDoNothingAndTheSixthChecksAtOnce) {
 TEST_F(PasscodeTest, AWrongCodeShowsTheMessageOnceAndEmptiesTheField) {
     QString fieldDuringBox;
     EXPECT_FALSE(run([&](Dialog& d) {
-        harness.onBox([&](const ScreenHarness::Box&) { fieldDuringBox = d.control(kField).text(); });
+        harness.onBox([&](const ScreenHarness::Box&) { fieldDuringBox = d.control(kInputField).text(); });
         enterCode(d, "123456");
         EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(d.control(kField).text(), "");
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_EQ(d.control(kInputField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     }));
     ASSERT_EQ(harness.boxes().size(), 1);
     EXPECT_EQ(harness.boxes()[0].text, kWrongCodeText);
@@ -76,8 +77,8 @@ TEST_F(PasscodeTest, AWrongCodeShowsTheMessageOnceAndEmptiesTheField) {
 TEST_F(PasscodeTest, ClearAfterThreeDigitsEmptiesTheField) {
     EXPECT_TRUE(run([](Dialog& d) {
         typeCode(d, "319");
-        EXPECT_TRUE(ScreenHarness::press(d, kClear));
-        EXPECT_EQ(d.control(kField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kClearKey));
+        EXPECT_EQ(d.control(kInputField).text(), "");
         typeCode(d, "319405");
     }));
     EXPECT_TRUE(harness.boxes().isEmpty());
@@ -85,21 +86,21 @@ TEST_F(PasscodeTest, ClearAfterThreeDigitsEmptiesTheField) {
 
 TEST_F(PasscodeTest, PastedTextIsCheckedOnlyAtExactlySixCharacters) {
     EXPECT_TRUE(run([](Dialog& d) {
-        ScreenHarness::paste(d, kField, "3194051");
+        ScreenHarness::paste(d, kInputField, "3194051");
         EXPECT_TRUE(d.isOpen());
         typeCode(d, "2");
         EXPECT_TRUE(d.isOpen());
-        ScreenHarness::paste(d, kField, "319405");
+        ScreenHarness::paste(d, kInputField, "319405");
     }));
     EXPECT_TRUE(harness.boxes().isEmpty());
 }
 
 TEST_F(PasscodeTest, SixCharactersThatAreNotDigitsAreAWrongCode) {
     EXPECT_FALSE(run([](Dialog& d) {
-        ScreenHarness::paste(d, kField, "31940x");
+        ScreenHarness::paste(d, kInputField, "31940x");
         ASSERT_TRUE(d.waitForWorkers(kCheckMs));
-        EXPECT_EQ(d.control(kField).text(), "");
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_EQ(d.control(kInputField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     }));
     EXPECT_EQ(harness.boxes().size(), 1);
 }
@@ -120,8 +121,8 @@ TEST_F(PasscodeTest, AfterTheFreeTriesTheScreenSaysHowLongToWaitAndChecksNothing
             enterCode(d, "111111");
         enterCode(d, "319405");
         EXPECT_TRUE(d.isOpen()) << "the right code during the wait is not checked";
-        EXPECT_EQ(d.control(kField).text(), "");
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_EQ(d.control(kInputField).text(), "");
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     }));
     const QList<ScreenHarness::Box> boxes = harness.boxes();
     ASSERT_EQ(boxes.size(), ServicePasscode::kFreeTries + 1);
@@ -153,7 +154,7 @@ TEST_F(PasscodeTest, APasscodeStoreThatCannotBeReadRefusesEveryCodeAndSaysSo) {
     EXPECT_FALSE(run([](Dialog& d) {
         enterCode(d, "024680");
         enterCode(d, "319405");
-        EXPECT_TRUE(ScreenHarness::press(d, kBack));
+        EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
     }));
     ASSERT_EQ(harness.boxes().size(), 2);
     for (const ScreenHarness::Box& box : harness.boxes())
@@ -167,14 +168,14 @@ TEST_F(PasscodeTest, KeysAndEditsDuringTheCheckAreIgnored) {
         const qsizetype boxesBefore = harness.boxes().size();
         EXPECT_EQ(run([&, code = code, correct = correct](Dialog& d) {
                       typeCode(d, code);
-                      for (int key : {1000, 1004, 1008, 1010, kClear, kBack})
+                      for (int key : {1000, 1004, 1008, 1010, keypad::kClearKey, keypad::kBackKey})
                           EXPECT_TRUE(ScreenHarness::press(d, key)) << key;
-                      ScreenHarness::paste(d, kField, correct ? "123456" : "319405");
+                      ScreenHarness::paste(d, kInputField, correct ? "123456" : "319405");
                       EXPECT_TRUE(d.isOpen()) << code;
                       EXPECT_TRUE(waitCursorShown()) << code;
                       EXPECT_EQ(harness.boxes().size(), boxesBefore) << "no answer yet";
                       if (!correct) {
-                          EXPECT_EQ(d.control(kField).text(), "319405") << "shown, but not checked";
+                          EXPECT_EQ(d.control(kInputField).text(), "319405") << "shown, but not checked";
                       }
 
                       ASSERT_TRUE(d.waitForWorkers(kCheckMs));
@@ -182,8 +183,8 @@ TEST_F(PasscodeTest, KeysAndEditsDuringTheCheckAreIgnored) {
                       if (correct)
                           return; // the answer has closed the screen
                       EXPECT_TRUE(d.isOpen());
-                      EXPECT_EQ(d.control(kField).text(), "");
-                      EXPECT_TRUE(ScreenHarness::press(d, kBack));
+                      EXPECT_EQ(d.control(kInputField).text(), "");
+                      EXPECT_TRUE(ScreenHarness::press(d, keypad::kBackKey));
                   }),
                   correct)
             << code;

@@ -247,6 +247,13 @@ TEST(Qmtrc, ALanguageWithoutAFinishedTranslationOfAUsedTextIsRefused) {
     EXPECT_TRUE(all.err.contains("DE_: 2 text(s) without a finished translation"));
 }
 
+// qmtrc refuses `files`, naming `fault`.
+void expectRefused(const Files& files, const char* fault) {
+    const Outcome refused = compile(files, optionsFor(files));
+    EXPECT_EQ(refused.status, 1) << fault;
+    EXPECT_TRUE(refused.err.contains(QString::fromUtf8(fault))) << fault << "\n" << refused.err.toStdString();
+}
+
 TEST(Qmtrc, RefusesFaultyInputAndNamesTheFault) {
     QByteArray twice = kTemplate;
     twice.replace("</layout>", "<item><widget class=\"QLabel\" name=\"id1034\"/></item></layout>");
@@ -299,15 +306,90 @@ TEST(Qmtrc, RefusesFaultyInputAndNamesTheFault) {
         {withTs(linguistFile(QList<Message>(kGerman) << kGerman[1])),
          "\"Back\" in context Dialog5 appears twice"},
     };
-    for (const auto& c : cases) {
-        const Outcome refused = compile(c.files, optionsFor(c.files));
-        EXPECT_EQ(refused.status, 1) << c.fault;
-        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.fault))) << c.fault << "\n"
-                                                                      << refused.err.toStdString();
-    }
+    for (const auto& c : cases)
+        expectRefused(c.files, c.fault);
     EXPECT_EQ(compile(baseFiles(), {}).status, 2)
         << "the language is named in every fault, so it is required";
     EXPECT_EQ(compile(baseFiles(), {"--language", "EN_", "--colour"}).status, 2) << "bad usage is no refusal";
+}
+
+// A template that names two of its controls for the code, each name a dynamic property on lines of its own.
+QByteArray namedTemplate(const QByteArray& titleName = "kTitle", const QByteArray& backName = "kBackButton") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<ui version=\"4.0\"><class>Dialog5</class><widget class=\"QWidget\" name=\"dialog5\">\n"
+           "<layout class=\"QVBoxLayout\" name=\"page\"><item><widget class=\"QLabel\" name=\"id1036\">\n"
+           "  <property name=\"controlName\" stdset=\"0\">\n    <string notr=\"true\">" +
+           titleName +
+           "</string>\n  </property>\n"
+           "<property name=\"text\"><string>Title</string></property></widget></item>\n"
+           "<item><widget class=\"QPushButton\" name=\"id1034\">\n"
+           "  <property name=\"controlName\" stdset=\"0\"><string notr=\"true\">" +
+           backName +
+           "</string></property>\n"
+           "</widget></item><item><widget class=\"QLabel\" name=\"id1035\"/></item></layout></widget></ui>\n";
+}
+
+// What a library holds of namedTemplate(): the form without its names.
+const QByteArray kUnnamedTemplate =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ui version=\"4.0\"><class>Dialog5</class><widget class=\"QWidget\" name=\"dialog5\">\n"
+    "<layout class=\"QVBoxLayout\" name=\"page\"><item><widget class=\"QLabel\" name=\"id1036\">\n"
+    "<property name=\"text\"><string>Title</string></property></widget></item>\n"
+    "<item><widget class=\"QPushButton\" name=\"id1034\">\n"
+    "</widget></item><item><widget class=\"QLabel\" name=\"id1035\"/></item></layout></widget></ui>\n";
+
+Files namedFiles(const QByteArray& form = namedTemplate()) {
+    return {{"base/5.ui", form}, {"base/strings.cpp", kStringTable}};
+}
+
+TEST(Qmtrc, NamedControlsGiveAHeaderAndLeaveTheLibraryAsWithoutNames) {
+    const Outcome ok = compile(namedFiles(), {"--language", "EN_"});
+    ASSERT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.item("template_5"), kUnnamedTemplate);
+
+    QTemporaryDir dir;
+    writeFiles(dir, namedFiles());
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(QMTRC), {"--controls", "include/controls", "base"});
+    p.waitForFinished(60000);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile header(dir.filePath("include/controls/t5.h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    EXPECT_TRUE(text.contains("namespace controls::t5 {\n\ninline constexpr int kBackButton = 1034;\n"
+                              "inline constexpr int kTitle = 1036;\n\n}"))
+        << "in the order of their IDs, the unnamed control left out:\n"
+        << text.toStdString();
+}
+
+TEST(Qmtrc, RefusesAControlNameItCannotKeepApartOrALanguageTemplateWithOtherNames) {
+    QByteArray onLayout = namedTemplate();
+    onLayout.replace("name=\"page\"><item>", "name=\"page\">\n  <property name=\"controlName\" stdset=\"0\">"
+                                             "<string notr=\"true\">kPage</string></property>\n<item>");
+    QByteArray inline_ = namedTemplate();
+    inline_.replace("</string></property>\n</widget>", "</string></property></widget>");
+    QByteArray unnamedOwn = kTemplate;
+    unnamedOwn.replace("id1033", "id1036")
+        .replace("</layout>", "<item><widget name=\"id1035\"/></item></layout>");
+    const struct {
+        Files files;
+        const char* fault;
+    } cases[] = {
+        {namedFiles(namedTemplate("kBack", "kBack")), "the constant kBack names two controls"},
+        {namedFiles(namedTemplate("title")), "\"title\" is not a constant's name"},
+        {namedFiles(namedTemplate("kTitle", "")), "\"\" is not a constant's name"},
+        {namedFiles(onLayout), "only a control \"id<number>\" has a constant's name"},
+        {namedFiles(inline_), "a \"controlName\" property must be a dynamic one of its own lines"},
+        {namedFiles() << std::pair<QString, QByteArray>{"DE_/5.ui", unnamedOwn},
+         "DE_/5.ui: template 5 does not name the same controls as its base template"},
+        {namedFiles() << std::pair<QString, QByteArray>{"DE_/5.ui", namedTemplate("kHeading")},
+         "DE_/5.ui: template 5 does not name the same controls"},
+    };
+    for (const auto& c : cases)
+        expectRefused(c.files, c.fault);
+    const Files same = namedFiles() << std::pair<QString, QByteArray>{"DE_/5.ui", namedTemplate()};
+    EXPECT_EQ(compile(same, optionsFor(same)).status, 0) << "the same names in a language's own template";
 }
 
 // lupdate's own .ts file of the fixture: qmtrc first finds every text unfinished, then, with each

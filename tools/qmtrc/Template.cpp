@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace qmtrc {
 
@@ -24,29 +25,81 @@ QString readString(QXmlStreamReader& xml) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+const QString kControlNameProperty = QStringLiteral("controlName");
+
+// The template's bytes without its "controlName" properties; each must stand on lines of its own.
+QByteArray withoutControlNames(const Template& form) {
+    static const QRegularExpression property(
+        QStringLiteral("\\r?\\n[ \\t]*<property name=\"controlName\" stdset=\"0\">\\s*<string notr=\"true\">"
+                       "k[A-Za-z0-9]*</string>\\s*</property>(?=\\r?\\n)"));
+    QString text = QString::fromUtf8(form.bytes);
+    qsizetype removed = 0;
+    for (auto it = property.globalMatch(text); it.hasNext();) {
+        it.next();
+        ++removed;
+    }
+    text.remove(property);
+    if (removed != form.controls.size() || text.contains(kControlNameProperty))
+        fail(form.path, QStringLiteral("a \"controlName\" property must be a dynamic one of its own lines, "
+                                       "a <string notr=\"true\"> of the constant's name and nothing else"));
+    return text.toUtf8();
+}
+
+// Reads the constant's name of the control `widget` from the <property name="controlName"> the reader stands
+// on.
+void readControlName(QXmlStreamReader& xml, Template& form, const QString& widget) {
+    static const QRegularExpression constantName(QStringLiteral("^k[A-Z][A-Za-z0-9]*$"));
+    static const QRegularExpression controlName(QStringLiteral("^id([0-9]+)$"));
+    const auto match = controlName.match(widget);
+    if (!match.hasMatch())
+        fail(form.path, QStringLiteral("line %1: only a control \"id<number>\" has a constant's name")
+                            .arg(xml.lineNumber()));
+    QString name;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != u"string" || !name.isEmpty())
+            fail(form.path,
+                 QStringLiteral("line %1: a control's name is one <string>").arg(xml.lineNumber()));
+        name = xml.readElementText().trimmed();
+    }
+    if (!constantName.match(name).hasMatch())
+        fail(form.path, QStringLiteral("line %1: %2 is not a constant's name (k followed by a capital)")
+                            .arg(xml.lineNumber())
+                            .arg(quoted(name)));
+    if (form.controls.contains(name))
+        fail(form.path, QStringLiteral("the constant %1 names two controls").arg(name));
+    if (std::find(form.controls.cbegin(), form.controls.cend(), match.captured(1).toUInt()) !=
+        form.controls.cend())
+        fail(form.path, QStringLiteral("control %1 has two constant names").arg(widget));
+    form.controls.insert(name, match.captured(1).toUInt());
+}
+
 Template readTemplate(const QString& path, unsigned id) {
     static const QRegularExpression controlName(QStringLiteral("^id([0-9]+)$"));
-    Template form{id, path, QString(), readFile(path)};
+    Template form{id, path, QString(), readFile(path), {}, {}};
     QXmlStreamReader xml(form.bytes);
-    QSet<QString> names;
-    int depth = 0;
+    QStringList widgets; // the name of each open element that is a widget, empty for any other element
     bool sawTop = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement())
-            --depth;
+            widgets.removeLast();
         if (!xml.isStartElement())
             continue;
-        ++depth;
-        if (depth == 1 && xml.name() != u"ui")
+        if (widgets.isEmpty() && xml.name() != u"ui")
             fail(path, QStringLiteral("the root element is not <ui>"));
         if (xml.name() == u"class" && form.context.isEmpty() && !sawTop) {
             form.context = xml.readElementText().trimmed();
-            --depth;
             continue;
         }
-        if (xml.name() != u"widget")
+        if (xml.name() == u"property" &&
+            xml.attributes().value(QLatin1String("name")) == kControlNameProperty) {
+            readControlName(xml, form, widgets.isEmpty() ? QString() : widgets.last());
             continue;
+        }
+        if (xml.name() != u"widget") {
+            widgets.append(QString());
+            continue;
+        }
         if (!sawTop) {
             if (xml.attributes().value(QLatin1String("class")) != u"QWidget")
                 fail(path, QStringLiteral("the top widget is not a QWidget"));
@@ -56,18 +109,21 @@ Template readTemplate(const QString& path, unsigned id) {
             sawTop = true;
         }
         const QString name = xml.attributes().value(QLatin1String("name")).toString();
+        widgets.append(name);
         const auto match = controlName.match(name);
         if (match.hasMatch()) {
-            parseId(match.captured(1), path);
-            if (names.contains(name))
+            const unsigned control = parseId(match.captured(1), path);
+            if (form.controlIds.contains(control))
                 fail(path, QStringLiteral("control %1 appears twice").arg(name));
-            names.insert(name);
+            form.controlIds.insert(control);
         }
     }
     if (xml.hasError())
         fail(path, QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
     if (!sawTop)
         fail(path, QStringLiteral("has no widget"));
+    if (!form.controls.isEmpty())
+        form.bytes = withoutControlNames(form);
     return form;
 }
 

@@ -1,7 +1,9 @@
 // qmtrc: the resource compiler of the language libraries. Builds one language's library source from the
 // base templates and the string table (English, the source language), the language's own templates
 // where its layout must differ, and its texts in a Qt Linguist file. Refuses a language with a text
-// that has no finished translation, naming every such text.
+// that has no finished translation, naming every such text. With --controls it writes instead the
+// header of each base template's named controls.
+#include "ControlHeader.h"
 #include "Fault.h"
 #include "LibrarySource.h"
 #include "StringTable.h"
@@ -40,6 +42,10 @@ QMap<unsigned, Template> languageTemplates(const Options& options) {
                                            "replace a screen's layout, not add a screen)")
                                 .arg(form.id)
                                 .arg(options.baseFolder));
+        if (form.controls != templates[form.id].controls)
+            fail(form.path, QStringLiteral("template %1 does not name the same controls as its base template "
+                                           "(the code refers to them by those names)")
+                                .arg(form.id));
         templates.insert(form.id, form);
     }
     return templates;
@@ -81,6 +87,19 @@ bool compile(const Options& options) {
     return true;
 }
 
+// Writes "t<ID>.h" into `folder` for every base template.
+void writeControlHeaders(const QString& baseFolder, const QString& folder) {
+    if (!QDir().mkpath(folder))
+        fail(folder, QStringLiteral("cannot be made"));
+    for (const Template& form : readTemplates(baseFolder)) {
+        const QByteArray header = controlHeader(form);
+        const QString path = QDir(folder).filePath(controlHeaderName(form));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(header) != header.size())
+            fail(path, QStringLiteral("cannot be written"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +119,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption templates(
         QStringLiteral("templates"),
         QStringLiteral("The language's own templates, replacing base ones by ID."), QStringLiteral("DIR"));
-    cli.addOptions({language, translations, templates});
+    const QCommandLineOption controls(
+        QStringLiteral("controls"),
+        QStringLiteral(
+            "Writes the header of each base template's named controls into DIR instead of a library."),
+        QStringLiteral("DIR"));
+    cli.addOptions({language, translations, templates, controls});
     cli.addPositionalArgument(QStringLiteral("BASE_DIR"),
                               QStringLiteral("The base templates and strings.cpp."));
     cli.addPositionalArgument(QStringLiteral("OUTPUT.c"), QStringLiteral("The library source to write."));
@@ -111,6 +135,15 @@ int main(int argc, char** argv) {
     if (cli.isSet(help)) {
         std::fputs(qPrintable(cli.helpText()), stdout);
         return 0;
+    }
+    if (cli.isSet(controls) && cli.positionalArguments().size() == 1) {
+        try {
+            writeControlHeaders(cli.positionalArguments()[0], cli.value(controls));
+            return 0;
+        } catch (const Failure& failure) {
+            std::fprintf(stderr, "qmtrc: %s\n", qPrintable(failure.text));
+            return 1;
+        }
     }
     if (cli.positionalArguments().size() != 2 || !cli.isSet(language)) {
         std::fputs(qPrintable(cli.helpText()), stderr);

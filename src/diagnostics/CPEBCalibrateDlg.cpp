@@ -3,6 +3,7 @@
 // the keypad of the value fields.
 #include "diagnostics/CPEBCalibrateDlg.h"
 
+#include "controls/t133.h"
 #include "diagnostics/CCalibrationHistoryDlg.h"
 #include "platform/core/ResourceSource.h"
 #include "platform/ui/DataExchange.h"
@@ -27,16 +28,10 @@ using platform::ui::Notification;
 
 namespace {
 
-constexpr int kFirstValueField = 1029; // 1029 to 1033: words 1 to 5 of the record
-constexpr int kApplyButton = 1034;
-constexpr int kLoadButton = 1036;
-constexpr int kBackButton = 1043;
-constexpr int kHistoryButton = 1044;
-constexpr int kFirstSource = 1067;   // results file, printer, defaults
-constexpr int kFirstDigitKey = 1000; // keys "1" to "9" are 1000 to 1008
-constexpr int kLastDigitKey = 1008;
-constexpr int kZeroKey = 1010;
-constexpr int kDeleteKey = 1011;
+using namespace controls::t133; // the screen's controls
+
+// The five value fields from kFirstValueField on hold words 1 to 5 of the record; the keypad's keys "1"
+// to "9" run from kFirstDigitKey to kLastDigitKey.
 
 enum Source { ResultsFile, Printer, Defaults };
 
@@ -114,7 +109,7 @@ const platform::ui::DialogClass CPEBCalibrateDlg::s_class = {
         {ControlKind::Button, kLoadButton},
         {ControlKind::Button, kBackButton},
         {ControlKind::Button, kHistoryButton},
-        {ControlKind::Radio, kFirstSource, kFirstSource + 2},
+        {ControlKind::Radio, kResultsSource, kDefaultsSource},
     },
 };
 
@@ -124,7 +119,7 @@ CPEBCalibrateDlg::~CPEBCalibrateDlg() = default;
 
 void CPEBCalibrateDlg::exchangeData(platform::ui::DataExchange& dx) {
     for (int i = 0; i < 3; ++i)
-        dx.control(kFirstSource + i, m_radioSource[i]);
+        dx.control(kResultsSource + i, m_radioSource[i]);
     for (int i = 0; i < 5; ++i)
         dx.control(kFirstValueField + i, m_editValues[i]);
     // A field that does not parse ends the exchange: the words before it take their new values, the

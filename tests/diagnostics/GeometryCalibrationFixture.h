@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DiagnosticsScreenTest.h"
+#include "controls/t133.h"
 #include "diagnostics/CPEBCalibrateDlg.h"
 #include "platform/core/ResourceSource.h"
 #include "service/ResultsFile.h"
@@ -12,14 +13,15 @@
 
 using Five = std::array<quint32, 5>;
 
-constexpr int kFirstField = 1029;
-constexpr int kApply = 1034;
-constexpr int kLoad = 1036;
-constexpr int kBack = 1043;
-constexpr int kHistory = 1044;
-constexpr int kResultsSource = 1067;
-constexpr int kPrinterSource = 1068;
-constexpr int kDefaultsSource = 1069;
+// The screen's controls under the names its tests use.
+inline constexpr int kFirstField = controls::t133::kFirstValueField;
+inline constexpr int kApply = controls::t133::kApplyButton;
+inline constexpr int kLoad = controls::t133::kLoadButton;
+inline constexpr int kBack = controls::t133::kBackButton;
+inline constexpr int kHistory = controls::t133::kHistoryButton;
+inline constexpr int kResultsSource = controls::t133::kResultsSource;
+inline constexpr int kPrinterSource = controls::t133::kPrinterSource;
+inline constexpr int kDefaultsSource = controls::t133::kDefaultsSource;
 constexpr unsigned kSent = 1111;
 constexpr unsigned kNotSent = 1130;
 constexpr unsigned kNoPrinterNotSent = 1605;

@@ -1,13 +1,11 @@
-// The preview screen: binds its pane to control 1087; the framework's OK handling closes it.
+// The preview screen: binds its pane; the framework's OK handling closes it.
 #include "diagnostics/CPreviewDlg.h"
+
+#include "controls/t137.h"
 
 using platform::ui::ControlKind;
 
-namespace {
-
-constexpr int kPane = 1087;
-
-} // namespace
+using controls::t137::kPane;
 
 const platform::ui::DialogClass CPreviewDlg::s_class = {
     "CPreviewDlg",

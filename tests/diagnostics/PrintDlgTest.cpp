@@ -2,6 +2,7 @@
 // continuous run with the job's requests in order, stop, back and cut during a run, one run at a time,
 // a driver that dies mid-label, the bitmap that cannot be made, the preview, and the pauses themselves.
 #include "PrintScreenTest.h"
+#include "controls/t137.h"
 #include "controls/t138.h"
 #include "diagnostics/CLabelRaster.h"
 #include "diagnostics/CPreviewDlg.h"
@@ -382,7 +383,7 @@ TEST_F(PrintDlgTest, ThePreviewShowsTheCurrentJobScaledOnGreyAndOkClosesIt) {
             slide(d, kCellSizeSlider, c.cellPosition);
             slide(d, kLabelLengthSlider, c.lengthPosition);
             harness.whenOpened(CPreviewDlg::IDD, [&](Dialog& preview) {
-                QWidget* pane = preview.control(1087).widget();
+                QWidget* pane = preview.control(controls::t137::kPane).widget();
                 ASSERT_NE(pane, nullptr);
                 const QImage shown = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 CLabelRaster raster;

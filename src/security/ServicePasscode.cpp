@@ -1,9 +1,10 @@
-// The service passcode: hashing and verification with libsodium's crypto_pwhash_str, and the count of
+// The service passcode: its Argon2id hash in the registry (security/PasswordHash), and the count of
 // wrong codes in a row behind the back-off.
 #include "security/ServicePasscode.h"
 
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Utf16.h"
+#include "security/PasswordHash.h"
 #include "security/Sodium.h"
 #include "system/CESystem.h"
 
@@ -24,8 +25,6 @@ namespace {
 // The hash of the default code "319405", made with the parameters below.
 constexpr char kDefaultHash[] =
     "$argon2id$v=19$m=65536,t=2,p=1$qfnYsTwf1Gc5A6IlPt7NFA$N7EPjGjaoMva/mx/dci3QehzcdKV9VH7U3mHBA1FzEk";
-constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
 using Outcome = ServicePasscode::Outcome;
 
@@ -96,16 +95,8 @@ ServicePasscode::Outcome ServicePasscode::verify(const QString& entry) {
     const std::optional<QByteArray> hash = storedHash();
     if (!hash)
         return Outcome::Unreadable;
-    // Only hashes made with this system's parameters are tried, which also bounds the work a stored
-    // value can ask for.
-    if (hash->isEmpty() || hash->size() >= crypto_pwhash_STRBYTES ||
-        sodium->pwhashStrNeedsRehash(hash->constData(), kOpsLimit, kMemLimit) != 0)
-        return Outcome::Refused;
-    const QByteArray code = entry.toLatin1();
-    return sodium->pwhashStrVerify(hash->constData(), code.constData(),
-                                   static_cast<unsigned long long>(code.size())) == 0
-               ? Outcome::Accepted
-               : Outcome::Refused;
+    return security::secretMatches(QString::fromLatin1(*hash), entry.toLatin1()) ? Outcome::Accepted
+                                                                                 : Outcome::Refused;
 }
 
 int ServicePasscode::waitAfter(int failures) {
@@ -150,18 +141,12 @@ ServicePasscode::Answer ServicePasscode::attempt(const QString& entry, qint64 no
 bool ServicePasscode::store(const QString& code) {
     if (!isWellFormed(code))
         return false;
-    const security::SodiumFunctions* sodium = security::sodium();
-    if (!sodium)
+    const std::optional<QString> hash = security::hashSecret(code.toLatin1());
+    if (!hash)
         return false;
-    char hash[crypto_pwhash_STRBYTES];
-    const QByteArray bytes = code.toLatin1();
-    if (sodium->pwhashStr(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
-                          kMemLimit) != 0)
-        return false;
-    CESystem::SetRegistryString(platform::RegistryRoot::LocalMachine, kRegistryKey, kValueName,
-                                QString::fromLatin1(hash));
+    CESystem::SetRegistryString(platform::RegistryRoot::LocalMachine, kRegistryKey, kValueName, *hash);
     QString written;
     return CESystem::GetRegistryString(platform::RegistryRoot::LocalMachine, kRegistryKey, kValueName,
                                        written) &&
-           written == QString::fromLatin1(hash);
+           written == *hash;
 }
